@@ -1,0 +1,36 @@
+// Log: the game's diagnostics, at information or error level. Every line goes to standard
+// error and, once a save folder is known, to lastline.log in it. Tests and the script
+// runner read the lines kept in memory.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void info(const std::string& text);
+    static void error(const std::string& text);
+    static void write(LogLevel level, const std::string& text);
+
+    // Opens (appending) the log file; an empty path closes it.
+    static void setFile(const std::string& path);
+    // Standard error output can be silenced (tests); the memory copy is always kept.
+    static void setEcho(bool echo);
+    // Lines written since the last call to takeNew(), in order.
+    static std::vector<LogLine> takeNew();
+    // Every line kept so far (bounded to the newest 10000).
+    static const std::vector<LogLine>& lines();
+    static void clear();
+};
+
+}  // namespace engine

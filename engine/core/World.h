@@ -1,0 +1,175 @@
+// World: one running game. It owns the objects of the loaded scene and of the services that
+// survive scene loads, runs the frame (input, fixed steps with physics, Update, routines,
+// removal of destroyed objects, scene loads) and holds the clocks, the random source, the
+// input, the physics, the UI, the audio and the save store.
+//
+// Frame order (step()):
+//   1. input: pointer events are routed to the UI (handlers run here), keys update;
+//   2. fixed steps, as many as the accumulated scaled time holds (0.02 s each, none at time
+//      scale 0): FixedUpdate of every active component, the physics step, its trigger calls;
+//   3. Start of components that have not started, Update, LateUpdate;
+//   4. routines resume;
+//   5. objects destroyed this frame are removed (OnDisable, OnDestroy; handles turn null);
+//   6. a requested scene load runs: objects not marked to survive go, the builder runs.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routines.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class KeyValueStore;
+class PhysicsWorld;
+class UiSystem;
+class Audio;
+
+using SceneBuilder = std::function<void(World&)>;
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world whose frame is running (or the newest one made). Game code that has no
+    // component at hand (static helpers, routines' waits) reaches the world through it.
+    static World& current();
+    static World* currentOrNull();
+    void makeCurrent();
+
+    // ---- objects
+    // A new object; under `parent` when given (then active in the hierarchy only if the
+    // parent is). Components added to it afterwards wake at once when it is active, unless
+    // a build (scene builder, instantiate, build()) is running: then they wake at its end.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    GameObject& instantiate(const Template& t, Vec3 position, float rotation = 0, GameObject* parent = nullptr);
+    GameObject& instantiate(const TemplatePtr& t, Vec3 position, float rotation = 0, GameObject* parent = nullptr) {
+        return instantiate(*t, position, rotation, parent);
+    }
+    // Runs `fn` as a build: components added inside wake (Awake, OnEnable) when it returns.
+    void build(const std::function<void()>& fn);
+    bool building() const { return buildDepth_ > 0; }
+
+    // Marks the object (and its children) at once; it is removed at the end of the frame.
+    void destroy(GameObject& object);
+    void destroy(GameObject* object) {
+        if (object) destroy(*object);
+    }
+    // Only root objects can survive scene loads.
+    void dontDestroyOnLoad(GameObject& object);
+
+    // By name, or by path when the text holds "/" (a leading "/" anchors at a root);
+    // active objects only.
+    GameObject* find(const std::string& nameOrPath) const;
+    // The same, inactive objects included (automation and tests).
+    GameObject* findIncludingInactive(const std::string& nameOrPath) const;
+    GameObject* findWithTag(const std::string& tag) const;
+    std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (const auto& r : roots_)
+            if (T* t = r->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& r : roots_) r->getComponentsInChildren<T>(out, includeInactive);
+        return out;
+    }
+    const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
+    // Every live component in creation order (entries may be null until the frame ends).
+    const std::vector<Component*>& allComponents() const { return all_; }
+
+    // ---- scenes
+    void registerScene(int buildIndex, SceneBuilder builder);
+    bool hasScene(int buildIndex) const { return scenes_.count(buildIndex) > 0; }
+    // Carried out at the end of the frame (or at once with loadSceneNow, outside a frame).
+    void loadScene(int buildIndex);
+    void loadSceneNow(int buildIndex);
+    int sceneIndex() const { return sceneIndex_; }
+    bool sceneLoadPending() const { return pendingScene_ >= 0; }
+    Event<int> sceneLoaded;
+
+    // ---- the frame
+    // One frame of `realSeconds` real time (capped at Time::kMaxFrame).
+    void step(float realSeconds);
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    void setTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    Routines& routines() { return routines_; }
+    PhysicsWorld& physics() { return *physics_; }
+    UiSystem& ui() { return *ui_; }
+    Audio& audio() { return *audio_; }
+
+    // The save store; set by the application (or a test) before the game reads it.
+    void setStore(KeyValueStore* store) { store_ = store; }
+    KeyValueStore& store() const;
+    bool hasStore() const { return store_ != nullptr; }
+    // Folder of the save store, the log and the service stand-ins' files.
+    void setSaveDir(std::string dir) { saveDir_ = std::move(dir); }
+    const std::string& saveDir() const { return saveDir_; }
+    // True when the game runs inside an authoring tool; never on a player's device.
+    bool isEditor() const { return isEditor_; }
+    void setEditor(bool e) { isEditor_ = e; }
+    bool headless() const { return headless_; }
+    void setHeadless(bool h) { headless_ = h; }
+    // Named settings of the service stand-ins (ad fill rate, app key...), from the command
+    // line or the settings file; empty text when unset.
+    std::string setting(const std::string& name) const;
+    void setSetting(const std::string& name, std::string value) { settings_[name] = std::move(value); }
+
+private:
+    friend class GameObject;
+    void registerComponent(Component& c);
+    void deferAwake(Component& c) { pendingAwake_.push_back(c.weak_from_this()); }
+    void endBuild();
+    void runPendingStarts();
+    void removeDestroyed();
+    void removeObject(GameObject& obj);
+    void removeNow(GameObject& obj);
+    void runSceneLoad(int index);
+    void detach(GameObject& obj);
+
+    Time time_;
+    Random random_;
+    Input input_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<Audio> audio_;
+    Routines routines_;
+    std::vector<std::shared_ptr<GameObject>> roots_;
+    std::vector<Component*> all_;
+    bool allDirty_ = false;
+    std::unordered_set<const Component*> removedComponents_;
+    std::vector<std::weak_ptr<Object>> pendingAwake_;
+    std::vector<std::shared_ptr<GameObject>> destroyQueue_;
+    int buildDepth_ = 0;
+    std::map<int, SceneBuilder> scenes_;
+    int sceneIndex_ = -1;
+    int pendingScene_ = -1;
+    KeyValueStore* store_ = nullptr;
+    std::string saveDir_;
+    bool isEditor_ = false;
+    bool headless_ = true;
+    std::map<std::string, std::string> settings_;
+};
+
+}  // namespace engine
