@@ -87,3 +87,20 @@ inline Vec2 rotate(Vec2 v, float degrees) {
 inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 }  // namespace engine
+
+namespace engine {
+
+// An axis-aligned rectangle in reference pixels: x, y the top-left corner, y down.
+struct Rect {
+    float x = 0;
+    float y = 0;
+    float w = 0;
+    float h = 0;
+
+    constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    constexpr Vec2 center() const { return {x + w / 2, y + h / 2}; }
+    constexpr bool operator==(const Rect&) const = default;
+    static constexpr Rect centered(Vec2 c, float w, float h) { return {c.x - w / 2, c.y - h / 2, w, h}; }
+};
+
+}  // namespace engine
