@@ -6,6 +6,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Input.h"
@@ -18,6 +20,7 @@ class Painter;
 class UiControl;
 class UiElement;
 class GameObject;
+class Object;
 
 class UiSystem {
 public:
@@ -41,8 +44,7 @@ public:
 
 private:
     World& world_;
-    std::map<int, UiControl*> capture_;  // pointer id -> control holding it (raw, checked each use)
-    std::map<int, std::weak_ptr<void>> captureAlive_;
+    std::map<int, std::weak_ptr<Object>> capture_;  // pointer id -> the control holding it
 };
 
 }  // namespace engine
