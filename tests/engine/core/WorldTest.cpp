@@ -1,0 +1,202 @@
+// Find rules, fixed steps, time, scene loads with survivors, random ranges and events.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/core/World.h"
+
+using namespace engine;
+
+namespace {
+
+struct Counter : Component {
+    int fixed = 0;
+    int updates = 0;
+    std::vector<float> fixedDeltas;
+    void FixedUpdate() override {
+        ++fixed;
+        fixedDeltas.push_back(world().time().deltaTime);
+    }
+    void Update() override { ++updates; }
+};
+
+TEST(WorldFind, FindSeesActiveObjectsOnlyAndWalksPaths) {
+    World w;
+    GameObject& ui = w.createObject("Canvas");
+    GameObject& panel = w.createObject("Panel", &ui);
+    GameObject& label = w.createObject("Label", &panel);
+    GameObject& hidden = w.createObject("Hidden", &panel);
+    hidden.setActive(false);
+    w.createObject("Label");  // a second, root-level Label found after the first
+
+    EXPECT_EQ(w.find("Label"), &label) << "depth first, in hierarchy order";
+    EXPECT_EQ(w.find("Panel/Label"), &label);
+    EXPECT_EQ(w.find("Canvas/Panel/Label"), &label);
+    EXPECT_EQ(w.find("/Panel/Label"), nullptr) << "a leading / anchors at a root";
+    EXPECT_EQ(w.find("/Canvas/Panel/Label"), &label);
+    EXPECT_EQ(w.find("Hidden"), nullptr);
+    EXPECT_EQ(w.findIncludingInactive("Hidden"), &hidden);
+    EXPECT_EQ(panel.findChild("Hidden"), &hidden) << "a direct child is found active or not";
+    EXPECT_EQ(ui.findChild("Panel/Hidden"), &hidden);
+    EXPECT_EQ(ui.findChild("Label"), nullptr) << "only direct children";
+    EXPECT_EQ(panel.childCount(), 2);
+}
+
+TEST(WorldFind, TagsSeeActiveObjectsOnly) {
+    World w;
+    GameObject& a = w.createObject("a");
+    GameObject& b = w.createObject("b");
+    GameObject& c = w.createObject("c");
+    for (GameObject* o : {&a, &b, &c}) o->setTag("zoombi");
+    b.setActive(false);
+    EXPECT_EQ(w.findWithTag("zoombi"), &a);
+    EXPECT_EQ(w.findAllWithTag("zoombi"), (std::vector<GameObject*>{&a, &c}));
+    w.destroy(a);
+    EXPECT_EQ(w.findWithTag("zoombi"), &c) << "an object destroyed this frame is no longer found by tag";
+    EXPECT_EQ(w.findWithTag("nothing"), nullptr);
+}
+
+TEST(WorldTime, FixedStepsFollowTheAccumulatedScaledTime) {
+    struct Case {
+        float timeScale;
+        std::vector<float> frames;
+        int expectedSteps;
+    };
+    const Case cases[] = {
+        {1, {1.f / 60}, 0},
+        {1, {1.f / 60, 1.f / 60}, 1},
+        {1, {0.1f}, 5},
+        {1, {0.5f}, 5},  // a long frame counts as 0.1 s
+        {2, {0.05f}, 5},
+        {0.5f, {0.04f}, 1},
+        {0, {0.1f, 0.1f}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << " frames " << c.frames.size());
+        World w;
+        auto& counter = w.createObject("c").addComponent<Counter>();
+        w.setTimeScale(c.timeScale);
+        for (float f : c.frames) w.step(f);
+        EXPECT_EQ(counter.fixed, c.expectedSteps);
+        for (float d : counter.fixedDeltas) EXPECT_FLOAT_EQ(d, 0.02f);
+        EXPECT_EQ(counter.updates, static_cast<int>(c.frames.size()));
+    }
+}
+
+TEST(WorldTime, ClocksAndDeltaTime) {
+    World w;
+    w.step(0.05f);
+    EXPECT_FLOAT_EQ(w.time().deltaTime, 0.05f);
+    w.setTimeScale(0.5f);
+    w.step(0.05f);
+    EXPECT_FLOAT_EQ(w.time().deltaTime, 0.025f);
+    EXPECT_NEAR(w.time().time, 0.075, 1e-6);
+    EXPECT_NEAR(w.time().unscaledTime, 0.1, 1e-6);
+    w.setTimeScale(0);
+    w.step(0.05f);
+    EXPECT_FLOAT_EQ(w.time().deltaTime, 0);
+    EXPECT_NEAR(w.time().time, 0.075, 1e-6);
+}
+
+struct Marker : Component {
+    static inline std::vector<std::string>* calls = nullptr;
+    std::string id;
+    void OnDestroy() override {
+        if (calls) calls->push_back(id + ".OnDestroy");
+    }
+};
+
+TEST(WorldScenes, LoadAtEndOfFrameKeepsOnlySurvivors) {
+    std::vector<std::string> calls;
+    Marker::calls = &calls;
+    World w;
+    w.registerScene(0, [](World& world) {
+        GameObject& service = world.createObject("service");
+        service.addComponent<Marker>().id = "service";
+        world.dontDestroyOnLoad(service);
+        world.createObject("menu").addComponent<Marker>().id = "menu";
+        GameObject& child = world.createObject("child", world.find("menu"));
+        world.dontDestroyOnLoad(child);  // refused: not a root
+    });
+    w.registerScene(1, [](World& world) { world.createObject("level"); });
+    w.loadSceneNow(0);
+    EXPECT_EQ(w.sceneIndex(), 0);
+
+    int loaded = -1;
+    w.sceneLoaded.add([&](int i) { loaded = i; });
+    w.loadScene(1);
+    EXPECT_NE(w.find("menu"), nullptr) << "the load waits for the end of the frame";
+    w.step(0.016f);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(w.sceneIndex(), 1);
+    EXPECT_NE(w.find("service"), nullptr);
+    EXPECT_NE(w.find("level"), nullptr);
+    EXPECT_EQ(w.find("menu"), nullptr);
+    EXPECT_EQ(w.find("child"), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"menu.OnDestroy"}));
+    w.loadScene(9);  // unknown: logged and ignored
+    w.step(0.016f);
+    EXPECT_EQ(w.sceneIndex(), 1);
+    Marker::calls = nullptr;
+}
+
+TEST(WorldRandom, RangesAreHalfOpenForIntegersAndClosedForFloats) {
+    Random r(42);
+    std::map<int, int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = r.range(3, 7);
+        ASSERT_GE(v, 3);
+        ASSERT_LT(v, 7);
+        ++seen[v];
+    }
+    EXPECT_EQ(seen.size(), 4u);
+    for (auto& [v, n] : seen) EXPECT_GT(n, 350) << v;
+    EXPECT_EQ(r.range(5, 5), 5);
+    EXPECT_EQ(r.range(5, 2), 5);
+    EXPECT_EQ(r.range(-3, -2), -3);
+    for (int i = 0; i < 1000; ++i) {
+        const float f = r.range(-1.f, 1.f);
+        ASSERT_GE(f, -1.f);
+        ASSERT_LE(f, 1.f);
+    }
+    EXPECT_EQ(r.range(2.f, 2.f), 2.f);
+    Random a(7), b(7);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000)) << "the same seed repeats";
+}
+
+TEST(WorldEvents, AddRemoveAndChangesDuringACall) {
+    Event<int> e;
+    std::vector<int> got;
+    Event<int>::Id second = 0;
+    const auto first = e.add([&](int v) {
+        got.push_back(v);
+        e.remove(second);  // takes effect from the next call
+    });
+    second = e.add([&](int v) { got.push_back(v * 10); });
+    e.invoke(1);
+    e.invoke(2);
+    EXPECT_EQ(got, (std::vector<int>{1, 10, 2}));
+    e.remove(first);
+    e.invoke(3);
+    EXPECT_EQ(got.size(), 3u);
+}
+
+TEST(WorldTransform, ChildFollowsParentPositionRotationAndScale) {
+    World w;
+    GameObject& p = w.createObject("p");
+    GameObject& c = w.createObject("c", &p);
+    p.transform().setPosition({10, 0, 0});
+    p.transform().setRotation(90);
+    p.transform().setLocalScale({2, 2});
+    c.transform().setLocalPosition({1, 0, 0});
+    EXPECT_NEAR(c.transform().position().x, 10, 1e-5);
+    EXPECT_NEAR(c.transform().position().y, 2, 1e-5);
+    c.transform().setPosition({0, 0, 0});
+    EXPECT_NEAR(c.transform().position().x, 0, 1e-5);
+    EXPECT_NEAR(c.transform().position().y, 0, 1e-5);
+    c.setParent(nullptr);
+    EXPECT_NEAR(c.transform().position().x, 0, 1e-5);
+    EXPECT_EQ(w.roots().back().get(), &c);
+}
+
+}  // namespace
