@@ -1,0 +1,121 @@
+#include "game/core/progress/ProcessingProgress.h"
+
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/core/boot/NewGame.h"
+#include "game/core/progress/ProgressStoreCodec.h"
+#include "game/core/publish/PublishHandler.h"
+#include "game/localization/LocalizationService.h"
+#include "game/tutorial/TutorialHandler.h"
+
+namespace Corvane::Core::Progress {
+
+using Project::Core::Localization::LocalizationService;
+using Project::Meta::Tutorial::Services::TutorialHandler;
+
+void ProcessingProgress::Awake() {
+    Single = this;
+    world().dontDestroyOnLoad(gameObject());
+}
+
+void ProcessingProgress::OnEnable() {
+    if (_subscribed) return;
+    _subscribed = true;
+    engine::Ref<ProcessingProgress> self(this);
+    Corvane::Core::Publish::PublishHandler::OnLoadData.add([self](const std::string& text) {
+        if (ProcessingProgress* p = self.get()) p->PreLoadData(text);
+    });
+}
+
+void ProcessingProgress::Start() { startRoutine(StartRoutine()); }
+
+engine::Routine ProcessingProgress::StartRoutine() {
+    co_await LocalizationService::Single().Initialize();
+    StartPreLoadData();
+}
+
+void ProcessingProgress::StartPreLoadData() {
+    if (world().isEditor()) {
+        PreLoadData("local");
+        return;
+    }
+    if (auto* bridge = Corvane::Core::Publish::PublishHandler::Single.get()) {
+        bridge->StartLoadData();
+    } else {
+        engine::Log::error("no publish bridge: the saved record cannot be loaded");
+    }
+}
+
+void ProcessingProgress::PreLoadData(const std::string& text) {
+    engine::KeyValueStore& store = world().store();
+    const std::string marker = store.getString(_keySaveLocalProgress);
+    ProgressData chosen;
+    if (text == "local") {
+        _isLocal = true;
+        chosen = LoadData(marker);
+    } else {
+        ProgressData stored = LoadData(marker);
+        // An empty delivered text stands for a new game; it must not touch the store again.
+        ProgressData delivered = text.empty() ? newGameRecord() : LoadData(text);
+        chosen = ProgressData::less(&stored, &delivered) ? std::move(delivered) : std::move(stored);
+    }
+    _progressData = std::move(chosen);
+    _isInit = true;
+    ProgressData& record = *_progressData;
+    if (!record.tutorialStages) record.tutorialStages = std::make_shared<StageSet>();
+    if (!record.locations) record.locations = createLocations();
+
+    const int32_t localeCount = LocalizationService::Single().localeCount();
+    if (record.LocaleId < 0 || record.LocaleId >= localeCount) {
+        engine::Log::error("saved language " + std::to_string(record.LocaleId) + " is not available; using 0");
+        record.LocaleId = 0;
+    }
+    LocalizationService::Single().UpdateLocale(record.LocaleId, false);
+    if (auto* tutorial = TutorialHandler::Single.get()) tutorial->setTutorialStages(record.tutorialStages);
+    engine::Log::info(std::to_string(record.Ferst_launch));
+    if (auto* menu = newGame.get()) menu->StartGame();
+}
+
+ProgressData ProcessingProgress::LoadData(const std::string& text) {
+    if (text.empty()) {
+        CreateStoreDefaults();
+        return newGameRecord();
+    }
+    return readRecord(world().store());
+}
+
+void ProcessingProgress::CreateStoreDefaults() { writeNewGameDefaults(engine::World::current().store()); }
+
+void ProcessingProgress::SaveProgressData() {
+    if (!_progressData) return;
+    engine::KeyValueStore& store = world().store();
+    writeRecord(store, *_progressData);
+    store.flush();
+}
+
+void ProcessingProgress::SetLocale(int32_t idLocale) {
+    if (!_progressData) return;
+    _progressData->LocaleId = idLocale;
+    SaveProgressData();
+}
+
+void ProcessingProgress::NewGame() {
+    if (auto* menu = newGame.get()) menu->StartGame();
+}
+
+void ProcessingProgress::ResetData() {
+    world().store().eraseAll();
+    ProgressData fresh = newGameRecord();
+    if (_progressData) fresh.LocaleId = _progressData->LocaleId;
+    _progressData = std::move(fresh);
+    if (auto* tutorial = TutorialHandler::Single.get()) tutorial->setTutorialStages(_progressData->tutorialStages);
+}
+
+void ProcessingProgress::SetCurrentLevel(const int32_t& location, const int32_t& level) {
+    _currentLocationId = location;
+    _currentLevelId = level;
+}
+
+}  // namespace Corvane::Core::Progress
