@@ -1,1 +1,19 @@
-int main() { return 0; }
+// lastline: the game's executable. See `lastline --help`.
+#include <iostream>
+
+#include "app/GameApp.h"
+#include "engine/automation/CommandLine.h"
+
+int main(int argc, char** argv) {
+    const engine::CommandLineResult cl = engine::CommandLine::parse(argc, argv);
+    if (!cl.ok()) {
+        std::cerr << "lastline: " << cl.error << "\n";
+        return app::GameApp::kBadArguments;
+    }
+    if (cl.options.help) {
+        std::cout << engine::CommandLine::usage("lastline");
+        return app::GameApp::kOk;
+    }
+    app::GameApp game(cl.options);
+    return game.run();
+}

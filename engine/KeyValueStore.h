@@ -1,10 +1,14 @@
 // KeyValueStore: the device's save store. Entries are 32-bit integers or texts under
 // case-sensitive keys. Writes go to memory; flush() commits every entry in one SQLite
-// transaction (synchronous FULL: durable when it returns), so a crash leaves either the
-// previous or the new whole record. eraseAll() is durable at once.
+// transaction, durable when it returns (rollback journal, synchronous EXTRA), so a crash
+// leaves either the previous or the new whole record. eraseAll() is durable at once.
 //
-// A file that cannot be opened or is corrupt is moved aside (kept, never deleted),
-// logged at error level, and a new empty store starts.
+// A file that cannot be opened or is corrupt (not a database, failing SQLite's check, a
+// foreign layout, malformed entries) is moved aside to "<path>.corrupt-<N>" (kept, never
+// deleted, with any journal beside it), logged at error level, and a new empty store
+// starts. When the trouble is not the file's (locked by another running copy, disk full,
+// folder missing and not creatable) the file is left alone, the error is logged and the
+// store runs in memory: reads and writes work, flush() reports false.
 #pragma once
 
 #include <cstdint>
@@ -48,7 +52,14 @@ public:
 private:
     struct Db;
     void openOrRecover();
-    bool loadAll();
+    // Opens the file at path_ and loads it; on failure says why and whether the file itself
+    // is to blame (then it is moved aside).
+    bool openDb(std::string& why, bool& fileAtFault);
+    bool loadAll(std::string& why);
+    // Renames the file (and any journal beside it) to the first free "<path>.corrupt-<N>".
+    std::optional<std::string> moveAside(std::string& problem) const;
+    // One transaction that makes the file hold the entries (or none).
+    bool writeAll(bool withEntries, std::string& why);
     std::string path_;
     std::unique_ptr<Db> db_;
     std::map<std::string, Value> entries_;

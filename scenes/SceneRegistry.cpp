@@ -1,11 +1,25 @@
 #include "scenes/SceneRegistry.h"
 
 #include "engine/core/World.h"
+#include "scenes/BootScene.h"
+#include "scenes/PlaceholderScene.h"
 
 namespace scenes {
 
 void registerAllScenes(engine::World& world) {
-    for (int i = kBoot; i <= kBattle; ++i) world.registerScene(i, [](engine::World&) {});
+    world.registerScene(kBoot, buildBootScene);
+    struct Stand {
+        SceneIndex index;
+        const char* name;
+    };
+    // Stand-ins until each scene is built; they show which scene the game went to.
+    static const Stand kStandIns[] = {{kTutorial, "Tutorial"},
+                                      {kFirstBattle, "First battle"},
+                                      {kWorldMap, "World map"},
+                                      {kTown, "Town"},
+                                      {kBattle, "Battle"}};
+    for (const Stand& s : kStandIns)
+        world.registerScene(s.index, [s](engine::World& w) { buildPlaceholderScene(w, s.index, s.name); });
 }
 
 }  // namespace scenes

@@ -2,8 +2,13 @@
 // parent element (the canvas is the whole 1280 x 720 screen). UiControl: an element that takes
 // pointer events and may call game handlers; its binding text ("Component.Method",
 // "Component.Method(arg)", "A+B" for two) names what it calls, for automation and logs.
+//
+// Layout: an element's rect is relative to the first UiElement of the nearest ancestor object
+// that has one (or to the canvas). Objects without an element pass through: their children
+// are placed relative to the next element above.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -27,6 +32,13 @@ public:
     virtual void draw(Painter&, const Rect& /*screen*/) const {}
     // Centre the element on a reference point (keeps the size).
     void centerAt(Vec2 p) { rect.x = p.x - rect.w / 2; rect.y = p.y - rect.h / 2; }
+
+    // Whether the hit test sees this element; `raycastTarget` unless a control says otherwise
+    // (a bar that only shows a value lets pointers through).
+    virtual bool isRaycastTarget() const { return raycastTarget; }
+    // True when the nearest control above this element (its button, toggle...) does not react
+    // now: labels and icons inside it draw dimmed so the whole control reads as disabled.
+    bool insideDisabledControl() const;
 };
 
 class UiControl : public UiElement {
@@ -38,12 +50,36 @@ public:
 
     virtual void pointerDown(const PointerEvent&) {}
     virtual void pointerDrag(const PointerEvent&) {}
-    // `inside`: the pointer came up over this control (a click).
-    virtual void pointerUp(const PointerEvent&, bool /*inside*/) {}
+    // `inside`: the pointer came up over this control (a click). The default runs press()
+    // when it is a click and the control reacts.
+    virtual void pointerUp(const PointerEvent&, bool inside);
+    // What a tap on the control does (a button's click, a toggle's flip, opening a list).
+    // Runs whether or not the control reacts: pointer routing checks that before calling it.
+    virtual void press() {}
     // "interactable=1 on=0 value=..." style text for the automation's state query.
     virtual std::string stateText() const;
-    // Reacts only while active and interactable.
+    // Reacts only while active and interactable (and no CanvasGroup above turns it off).
     bool reacts() const;
+
+    // True when `name` is the binding or one of its "+" parts.
+    bool hasBinding(const std::string& name) const;
+    // A value as the state query prints it: up to 3 decimals, trailing zeros trimmed.
+    static std::string formatValue(float v);
+
+protected:
+    // Adds a handler name to the binding: "A", then "A+B".
+    void appendBinding(const std::string& name);
+    // A handler that calls `first` and then `second` (either may be empty).
+    template <class... Args>
+    static std::function<void(Args...)> chain(std::function<void(Args...)> first,
+                                              std::function<void(Args...)> second) {
+        if (!first) return second;
+        if (!second) return first;
+        return [a = std::move(first), b = std::move(second)](Args... args) {
+            a(args...);
+            b(args...);
+        };
+    }
 };
 
 }  // namespace engine

@@ -3,8 +3,16 @@
 // under the pointer (canvas order, then hierarchy order; a panel or cover in front swallows
 // the event), keeps one pointer's capture per finger (joystick and aim stick together), and
 // draws every canvas.
+//
+// Routing: a pointer that goes down on a control that reacts is captured by it until it
+// comes up: its moves go to that control, and its up too, with `inside` telling whether it
+// came up over the same control (a click). A down on a cover, on nothing, or on a control
+// that does not react is swallowed and its moves and up go nowhere. While a dropdown list
+// is open it takes every pointer. A down anywhere but on the focused input field ends that
+// field's edit.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +29,8 @@ class UiControl;
 class UiElement;
 class GameObject;
 class Object;
+class Dropdown;
+class InputField;
 
 class UiSystem {
 public:
@@ -40,11 +50,51 @@ public:
     void draw(Painter& painter) const;
     // Keyboard text for the focused input field (from the back end's text events).
     void typeText(const std::string& utf8);
+    // A key for the focused field or the open list: "backspace"; "return" / "enter" end the
+    // edit; "escape" ends the edit or closes the open list. Other keys are ignored here.
     void keyPressed(const std::string& key);
 
+    // An element as drawn this frame: its rect on the screen, and whether pointers see it.
+    struct Placed {
+        UiElement* element;
+        Rect screen;
+        bool hittable;
+    };
+    // Every drawn element (canvases in sorting order, each depth first, parents first).
+    std::vector<Placed> placedElements() const;
+
+    // The input field that takes typed text, or null.
+    InputField* focusedField() const;
+    // Sets the focus without notifying (InputField::focus and endEdit do the notifying).
+    void setFocus(InputField* field);
+    // Drops the focus if `field` holds it, even while it is hidden.
+    void dropFocus(const InputField* field);
+    // The dropdown whose list is open, or null (one at most).
+    Dropdown* openDropdown() const;
+    void setOpenDropdown(Dropdown* dropdown);
+    // Forgets the open list if it is `dropdown`'s, even while it is hidden.
+    void forgetDropdown(const Dropdown* dropdown);
+
+    // The pixel size of a named picture (for pictures that keep their proportions); set by
+    // the back end that loads the pictures. Zero when unknown.
+    void setImageSizeSource(std::function<Vec2(const std::string&)> source) { imageSize_ = std::move(source); }
+    Vec2 imageSize(const std::string& image) const { return imageSize_ ? imageSize_(image) : Vec2{}; }
+
+    // The control holding pointer `id` now, or null.
+    UiControl* captured(int id) const;
+    // Forgets every pointer capture (the controls get no up).
+    void clearCaptures() { capture_.clear(); }
+
 private:
+    void pointerDown(const PointerEvent& e);
+    void pointerMove(const PointerEvent& e);
+    void pointerUp(const PointerEvent& e);
+
     World& world_;
     std::map<int, std::weak_ptr<Object>> capture_;  // pointer id -> the control holding it
+    std::weak_ptr<Object> focus_;                   // the focused InputField
+    std::weak_ptr<Object> openDropdown_;            // the Dropdown whose list is open
+    std::function<Vec2(const std::string&)> imageSize_;
 };
 
 }  // namespace engine

@@ -35,7 +35,8 @@ private:
 std::vector<StringTable::Record> StringTable::parseRecords(std::string_view csv,
                                                            std::vector<std::string>* problems) {
     ProblemList notes(problems);
-    if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark) csv.remove_prefix(kByteOrderMark.size());
+    if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        csv.remove_prefix(kByteOrderMark.size());
 
     std::vector<Record> records;
     Record record;
@@ -76,35 +77,35 @@ std::vector<StringTable::Record> StringTable::parseRecords(std::string_view csv,
             continue;
         }
         switch (c) {
-        case ',':
-            endField();
-            break;
-        case '\r':
-            if (i + 1 < csv.size() && csv[i + 1] == '\n') ++i;
-            endRecord();
-            ++line;
-            break;
-        case '\n':
-            endRecord();
-            ++line;
-            break;
-        case '"':
-            if (field.empty() && !fieldWasQuoted) {
-                inQuotes = true;
-                fieldWasQuoted = true;
-                quoteLine = line;
+            case ',':
+                endField();
                 break;
-            }
-            notes.add(line, "stray quote kept as text");
-            field.push_back(c);
-            break;
-        default:
-            if (fieldWasQuoted && !notedTextAfterQuote) {
-                notes.add(line, "text after a closing quote kept");
-                notedTextAfterQuote = true;
-            }
-            field.push_back(c);
-            break;
+            case '\r':
+                if (i + 1 < csv.size() && csv[i + 1] == '\n') ++i;
+                endRecord();
+                ++line;
+                break;
+            case '\n':
+                endRecord();
+                ++line;
+                break;
+            case '"':
+                if (field.empty() && !fieldWasQuoted) {
+                    inQuotes = true;
+                    fieldWasQuoted = true;
+                    quoteLine = line;
+                    break;
+                }
+                notes.add(line, "stray quote kept as text");
+                field.push_back(c);
+                break;
+            default:
+                if (fieldWasQuoted && !notedTextAfterQuote) {
+                    notes.add(line, "text after a closing quote kept");
+                    notedTextAfterQuote = true;
+                }
+                field.push_back(c);
+                break;
         }
     }
     if (inQuotes) notes.add(quoteLine, "quoted field never closed; kept up to the end");
@@ -140,8 +141,10 @@ StringTable StringTable::parse(std::string_view csv, std::string name) {
         for (std::size_t column = 1; column <= table.languages_.size(); ++column) {
             texts.push_back(column < record.size() ? std::move(record[column]) : std::string());
         }
-        const auto [it, added] = table.entries_.try_emplace(std::move(record.front()), std::move(texts));
-        if (!added) table.problems_.push_back(where + "key \"" + it->first + "\" repeated, first kept");
+        const auto [it, added] =
+            table.entries_.try_emplace(std::move(record.front()), std::move(texts));
+        if (!added)
+            table.problems_.push_back(where + "key \"" + it->first + "\" repeated, first kept");
     }
     return table;
 }
@@ -165,7 +168,9 @@ std::optional<std::size_t> StringTable::languageIndex(std::string_view code) con
     return std::nullopt;
 }
 
-bool StringTable::contains(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+bool StringTable::contains(std::string_view key) const {
+    return entries_.find(key) != entries_.end();
+}
 
 const std::string* StringTable::find(std::string_view key, std::size_t language) const {
     const auto it = entries_.find(key);

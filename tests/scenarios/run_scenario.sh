@@ -1,14 +1,29 @@
 #!/usr/bin/env bash
-# Runs one scenario script through the real executable from an empty save folder.
+# Runs one scenario script through the real executable from an empty save folder, in an empty
+# working folder (where relative screenshot paths land).
 # Usage: run_scenario.sh LASTLINE SCRIPT
+#   A first line "# args: ..." adds options (@DIR@ is the script's folder), e.g.
+#   "# args: --preset @DIR@/presets/after_first_fight.txt --scene 4".
+#   With LASTLINE_SCENARIO_KEEP=DIR set, the working folder (screenshots, the save folder
+#   with its log and analytics) is copied to DIR/<script name> for a look afterwards.
 set -euo pipefail
 exe=$1
-script=$2
+script=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+name=$(basename "$script" .txt)
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+keep() {
+  local status=$?
+  if [[ -n ${LASTLINE_SCENARIO_KEEP:-} ]]; then
+    mkdir -p "$LASTLINE_SCENARIO_KEEP"
+    rm -rf "${LASTLINE_SCENARIO_KEEP:?}/$name"
+    cp -r "$dir" "$LASTLINE_SCENARIO_KEEP/$name"
+  fi
+  rm -rf "$dir"
+  exit "$status"
+}
+trap keep EXIT
 cd "$dir"
 args=(--headless --save-dir "$dir/save" --seed 7 --script "$script")
-# A script may ask for more options in a first line "# args: ...".
 first=$(head -n 1 "$script")
 if [[ $first == "# args:"* ]]; then
   read -r -a extra <<< "${first#\# args:}"

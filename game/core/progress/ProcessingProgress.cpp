@@ -1,5 +1,7 @@
 #include "game/core/progress/ProcessingProgress.h"
 
+#include <limits>
+
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
@@ -7,6 +9,7 @@
 #include "game/core/boot/NewGame.h"
 #include "game/core/progress/ProgressStoreCodec.h"
 #include "game/core/publish/PublishHandler.h"
+#include "game/core/staticdata/StaticDataHandler.h"
 #include "game/localization/LocalizationService.h"
 #include "game/tutorial/TutorialHandler.h"
 
@@ -116,6 +119,74 @@ void ProcessingProgress::ResetData() {
 void ProcessingProgress::SetCurrentLevel(const int32_t& location, const int32_t& level) {
     _currentLocationId = location;
     _currentLevelId = level;
+}
+
+}  // namespace Corvane::Core::Progress
+
+// ---- level progress and rewards of the current level
+
+namespace {
+
+using Project::Core::StaticData::Services::LevelGroupData;
+using Project::Core::StaticData::Services::StaticDataHandler;
+
+// The level group of the current level, or null (logged) when the static data lacks it.
+const LevelGroupData* currentLevelGroup(int32_t location, int32_t level) {
+    auto handler = StaticDataHandler::Single();
+    const auto* data = handler ? handler->Gameplay() : nullptr;
+    if (!data) {
+        engine::Log::error("level rewards asked before the static level data was loaded");
+        return nullptr;
+    }
+    const LevelGroupData* group = data->FindGroup(location, level);
+    if (!group)
+        engine::Log::error("no static level data for location " + std::to_string(location) + ", level " +
+                           std::to_string(level));
+    return group;
+}
+
+}  // namespace
+
+namespace Corvane::Core::Progress {
+
+int32_t ProcessingProgress::GetLevelCoins() {
+    const LevelGroupData* g = currentLevelGroup(_currentLocationId, _currentLevelId);
+    return g ? g->rewardCoins : 0;
+}
+
+int32_t ProcessingProgress::GetLevelTickets() {
+    const LevelGroupData* g = currentLevelGroup(_currentLocationId, _currentLevelId);
+    return g ? g->rewardTickets : 0;
+}
+
+int32_t ProcessingProgress::GetLevelGas() {
+    const LevelGroupData* g = currentLevelGroup(_currentLocationId, _currentLevelId);
+    return g ? g->rewardGas : 0;
+}
+
+bool ProcessingProgress::IsLastOpenLevel() {
+    if (!_progressData || !_progressData->locations) {
+        engine::Log::error("level progress asked before the record was loaded");
+        return false;
+    }
+    for (const ProgressLocationData& entry : *_progressData->locations)
+        if (entry.Id == _currentLocationId) return _currentLevelId == entry.UnlockLevelId;
+    engine::Log::error("the record has no level progress for location " + std::to_string(_currentLocationId));
+    return false;
+}
+
+void ProcessingProgress::SuccessLevel() {
+    if (!_progressData || !_progressData->locations) {
+        engine::Log::error("level unlock asked before the record was loaded");
+        return;
+    }
+    for (ProgressLocationData& entry : *_progressData->locations) {
+        if (entry.Id != _currentLocationId) continue;
+        // No upper bound in play; only a hand-edited record could sit at the int32 limit.
+        if (entry.UnlockLevelId < std::numeric_limits<int32_t>::max()) ++entry.UnlockLevelId;
+        return;
+    }
+    engine::Log::error("the record has no level progress for location " + std::to_string(_currentLocationId));
 }
 
 }  // namespace Corvane::Core::Progress

@@ -49,6 +49,16 @@ public:
     void SetCurrentLevel(const int32_t& location, const int32_t& level);
     int32_t CurrentLevel() const { return _currentLevelId; }
     int32_t CurrentLocation() const { return _currentLocationId; }
+    // What the current level pays, from its level group in the static level data; 0 (logged)
+    // when the data has no such location or group.
+    int32_t GetLevelCoins();
+    int32_t GetLevelTickets();
+    int32_t GetLevelGas();
+    // True when the current level is the open level of its location (the newest one not yet
+    // won); false (logged) when the record has no entry for the location.
+    bool IsLastOpenLevel();
+    // Opens the next level of the current location (no save; the fight saves).
+    void SuccessLevel();
 
     bool isLoaded() const { return _progressData.has_value(); }
     bool isLocal() const { return _isLocal; }

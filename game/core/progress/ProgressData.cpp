@@ -12,8 +12,8 @@ auto plainFields(const ProgressData& d) {
                     d.Location, d.BarricadHp, d.Money, d.People, d.Traps, d.Weapon,
                     d.Town_search_data_0, d.Town_search_data_1, d.Town_search_data_2,
                     d.Town_search_data_3, d.Town_search_data_4, d.Town_search_data_5,
-                    d.Traps_position, d.People_position, d.UpgradeWeapon, d.upgrade_barricade,
-                    d.b1, d.b2, d.b3, d.b4, d.b5, d.b6, d.b7, d.b8, d.b9, d.b10, d.locations);
+                    d.Traps_position, d.People_position, d.UpgradeWeapon, d.upgrade_barricade, d.b1,
+                    d.b2, d.b3, d.b4, d.b5, d.b6, d.b7, d.b8, d.b9, d.b10, d.locations);
 }
 
 }  // namespace

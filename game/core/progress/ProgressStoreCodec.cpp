@@ -103,8 +103,8 @@ std::optional<Json> parseArray(std::string_view text, std::string_view key) {
     try {
         value = Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {
-        engine::Log::error("Saved \"" + std::string(key) + "\" is not valid JSON, ignored: " +
-                           e.what());
+        engine::Log::error("Saved \"" + std::string(key) +
+                           "\" is not valid JSON, ignored: " + e.what());
         return std::nullopt;
     }
     if (value.is_null()) return std::nullopt;

@@ -94,7 +94,9 @@ std::vector<int32_t> readSlashInts(std::string_view text, std::size_t count, int
     return values;
 }
 
-std::string writeSlashList(const std::vector<int32_t>& items) { return writeTerminated(items, '/'); }
+std::string writeSlashList(const std::vector<int32_t>& items) {
+    return writeTerminated(items, '/');
+}
 
 std::string writeSlashList(const std::vector<std::string>& items) {
     return writeTerminated(items, '/');

@@ -1,0 +1,278 @@
+#include "app/GameApp.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/automation/Script.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/automation/StoreEntryText.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "scenes/GameHooks.h"
+#include "scenes/SceneRegistry.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool readFile(const std::string& path, std::string& out) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return false;
+    out = text.str();
+    return true;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string trim(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return {};
+    const size_t b = s.find_last_not_of(" \t");
+    return s.substr(a, b - a + 1);
+}
+
+bool isComment(const std::string& line) {
+    const std::string t = trim(line);
+    return t.empty() || t.front() == '#';
+}
+
+// Seconds on the high-resolution clock.
+double now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Sleeps until `deadline` (seconds on now()); returns the next deadline `step` later, or
+// starts afresh when the frame ran late, so a stall is not followed by a burst of frames.
+double paceTo(double deadline, double step) {
+    const double left = deadline - now();
+    if (left > 0.0005) SDL_Delay(static_cast<Uint32>(left * 1000));
+    const double t = now();
+    return t - deadline > step ? t + step : deadline + step;
+}
+
+}  // namespace
+
+GameApp::GameApp(engine::LaunchOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+    world_.reset();
+    platform_.reset();
+    store_.reset();
+    engine::Log::setFile("");
+}
+
+std::string GameApp::saveFolder(const engine::LaunchOptions& options, std::string& error) {
+    if (!options.saveDir.empty()) return options.saveDir;
+    // A relative XDG_DATA_HOME is invalid and to be ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return (fs::path(xdg) / "lastline").string();
+    const char* home = std::getenv("HOME");
+    if (home && *home) return (fs::path(home) / ".local" / "share" / "lastline").string();
+    error = "no save folder: neither XDG_DATA_HOME nor HOME is set (use --save-dir DIR)";
+    return {};
+}
+
+bool GameApp::readInputs(std::string& error) {
+    if (!options_.scriptFile.empty() && !readFile(options_.scriptFile, scriptText_)) {
+        error = "cannot read the script " + options_.scriptFile;
+        return false;
+    }
+    if (options_.presetFile.empty()) return true;
+    if (!readFile(options_.presetFile, presetText_)) {
+        error = "cannot read the preset " + options_.presetFile;
+        return false;
+    }
+    // Checked whole before anything is written: a faulty preset leaves the store alone.
+    const std::vector<std::string> lines = splitLines(presetText_);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (isComment(lines[i])) continue;
+        std::string why;
+        if (!engine::StoreEntryText::parse(lines[i], why)) {
+            error = "preset " + options_.presetFile + " line " + std::to_string(i + 1) + ": " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GameApp::prepareSaveFolder(std::string& error) {
+    saveDir_ = saveFolder(options_, error);
+    if (saveDir_.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(saveDir_, ec);
+    if (ec || !fs::is_directory(saveDir_)) {
+        error = "cannot make the save folder " + saveDir_ + (ec ? ": " + ec.message() : "");
+        return false;
+    }
+    return true;
+}
+
+void GameApp::loadSettings() {
+    std::string text;
+    const std::string file = (fs::path(saveDir_) / "settings.txt").string();
+    if (readFile(file, text)) {
+        const std::vector<std::string> lines = splitLines(text);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (isComment(lines[i])) continue;
+            // "name = value" is forgiven: the spaces around "=" go.
+            std::string line = trim(lines[i]);
+            if (const size_t eq = line.find('='); eq != std::string::npos)
+                line = trim(line.substr(0, eq)) + "=" + trim(line.substr(eq + 1));
+            const auto setting = engine::CommandLine::parseSetting(line);
+            if (!setting) {
+                engine::Log::error(file + " line " + std::to_string(i + 1) + ": expected name=value; skipped");
+                continue;
+            }
+            world_->setSetting(setting->first, setting->second);
+        }
+    }
+    // The command line has the last word.
+    for (const auto& [name, value] : options_.settings) world_->setSetting(name, value);
+}
+
+bool GameApp::writePreset(std::string& error) {
+    if (options_.presetFile.empty()) return true;
+    for (const std::string& line : splitLines(presetText_)) {
+        if (isComment(line)) continue;
+        std::string why;
+        const auto entry = engine::StoreEntryText::parse(line, why);
+        if (!entry) continue;  // cannot happen: readInputs checked every line
+        if (const auto* i = std::get_if<int32_t>(&entry->second)) store_->setInt(entry->first, *i);
+        else store_->setString(entry->first, std::get<std::string>(entry->second));
+    }
+    if (!store_->flush()) {
+        error = "cannot write the preset into " + store_->path();
+        return false;
+    }
+    return true;
+}
+
+int GameApp::run() {
+    std::string error;
+    if (!readInputs(error)) {
+        std::cerr << "lastline: " << error << "\n";
+        return kBadArguments;
+    }
+    if (!prepareSaveFolder(error)) {
+        std::cerr << "lastline: " << error << "\n";
+        return kFailed;
+    }
+    engine::Log::setFile((fs::path(saveDir_) / "lastline.log").string());
+
+    engine::PlatformOptions po;
+    po.headless = options_.headless;
+    po.windowWidth = options_.windowWidth;
+    po.windowHeight = options_.windowHeight;
+    po.fullscreen = options_.fullscreen;
+    platform_ = engine::makePlatform(po);
+    if (!platform_ || !platform_->init(po, error)) {
+        if (error.empty()) error = "the game's window could not be opened";
+        // The one line says what to do about it when the platform did not.
+        if (!po.headless && error.find("--headless") == std::string::npos)
+            error += " (to play without a display, use --headless with --script, or run under xvfb-run)";
+        std::cerr << "lastline: " << error << "\n";
+        return kFailed;
+    }
+
+    store_ = std::make_unique<engine::KeyValueStore>((fs::path(saveDir_) / "progress.db").string());
+    if (!writePreset(error)) {
+        std::cerr << "lastline: " << error << "\n";
+        return kFailed;
+    }
+
+    world_ = std::make_unique<engine::World>();
+    world_->makeCurrent();
+    world_->setStore(store_.get());
+    world_->setSaveDir(saveDir_);
+    world_->setHeadless(options_.headless);
+    if (options_.seed) world_->random().seed(*options_.seed);
+    loadSettings();
+    scenes::registerAllScenes(*world_);
+    return options_.scriptFile.empty() ? runPlayer() : runScript();
+}
+
+void GameApp::openStartScene() {
+    if (options_.scene < 0) return;
+    const scenes::GameHooks hooks = scenes::gameHooks();
+    if (hooks.startScene) hooks.startScene(*world_, options_.scene);
+    else world_->loadSceneNow(options_.scene);
+}
+
+int GameApp::runPlayer() {
+    engine::World& world = *world_;
+    engine::Platform& platform = *platform_;
+    world.loadSceneNow(scenes::kBoot);
+    // Without vsync the loop would spin; 240 frames a second is above any phone's screen.
+    constexpr double kMinFrame = 1.0 / 240.0;
+    double last = now();
+    double deadline = last + kMinFrame;
+    bool first = true;
+    while (platform.pollEvents(world)) {
+        const double t = now();
+        world.step(static_cast<float>(t - last));
+        last = t;
+        if (first) {
+            first = false;
+            openStartScene();
+        }
+        platform.present(world);
+        deadline = paceTo(deadline, kMinFrame);
+    }
+    return kOk;
+}
+
+int GameApp::runScript() {
+    engine::World& world = *world_;
+    engine::Platform& platform = *platform_;
+    const bool windowed = !platform.isHeadless();
+    double deadline = now() + engine::Script::kFrameSeconds;
+    const auto frame = [&]() {
+        if (windowed && !platform.pollEvents(world)) return false;
+        world.step(static_cast<float>(engine::Script::kFrameSeconds));
+        if (windowed) {
+            platform.present(world);
+            // In a window the script plays at the game's own pace, for whoever watches.
+            deadline = paceTo(deadline, engine::Script::kFrameSeconds);
+        }
+        return true;
+    };
+    // Made before the boot so that `analytics` and `log` include what the boot reports.
+    engine::ScriptRunner runner(world, platform, frame, std::cout);
+    const scenes::GameHooks hooks = scenes::gameHooks();
+    runner.autoplay = hooks.autoplay;
+    const engine::Script script = engine::Script::parse(scriptText_);
+    world.loadSceneNow(scenes::kBoot);
+    if (options_.scene >= 0) {
+        if (!frame()) {
+            std::cerr << "lastline: the window was closed before the script began\n";
+            return kFailed;
+        }
+        openStartScene();
+    }
+    return runner.run(script);
+}
+
+}  // namespace app

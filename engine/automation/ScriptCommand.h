@@ -1,0 +1,54 @@
+// ScriptCommand: one parsed line of an automation script (see Script for the text form and
+// ScriptRunner for what each command does).
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The commands that print something; each can also stand inside expect / until.
+enum class QueryKind { Scene, Store, Get, Text, State, Controls, Analytics, Log };
+
+struct ScriptQuery {
+    QueryKind kind = QueryKind::Scene;
+    std::string arg;   // the key (get) or object name / path (text, state); else empty
+    std::string text;  // the query as written, for messages ("get Money")
+};
+
+// `==` compares the whole output (lines joined by "\n"); `~` looks for a part anywhere in it.
+enum class Compare { Equals, Contains };
+
+struct ScriptCommand {
+    enum class Kind {
+        Wait,
+        Frames,
+        Press,
+        PressName,
+        Tap,
+        Down,
+        Move,
+        Up,
+        Stick,
+        Key,
+        Autoplay,
+        Query,
+        Expect,
+        Until,
+        Screenshot,
+        Quit,
+    };
+
+    Kind kind = Kind::Quit;
+    int line = 0;          // 1-based line number in the script file
+    std::string name;      // binding, object name / path, key name or file, by kind
+    int count = 0;         // frames (Wait, Frames, Until: the frame budget); K of press (1-based)
+    float x = 0;           // pointer x in reference pixels, or the stick's horizontal axis
+    float y = 0;           // pointer y, or the stick's vertical axis
+    bool on = false;       // autoplay on / off
+    double seconds = 0;    // Wait / Until as written, for messages
+    ScriptQuery query;     // Query, Expect, Until
+    Compare compare = Compare::Equals;
+    std::string expected;  // Expect / Until: VALUE or PART
+};
+
+}  // namespace engine

@@ -1,0 +1,249 @@
+#include "engine/automation/ScriptRunner.h"
+
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/UiControl.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPointerId = 0;  // the script's pointer is the mouse
+
+// In quotes, with line breaks (and backslashes, so that both read back unambiguously)
+// escaped: a FAIL message stays on one line.
+std::string quoted(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\\') out += "\\\\";
+        else out += c;
+    }
+    return out + "\"";
+}
+
+bool matches(const QueryResult& r, Compare compare, const std::string& expected) {
+    if (!r.ok) return false;
+    const std::string all = r.joined();
+    return compare == Compare::Equals ? all == expected : all.find(expected) != std::string::npos;
+}
+
+std::string mismatch(const ScriptCommand& cmd, const QueryResult& r) {
+    if (!r.ok) return r.error;
+    if (cmd.compare == Compare::Equals) return "expected " + quoted(cmd.expected) + ", got " + quoted(r.joined());
+    return quoted(r.joined()) + " does not contain " + quoted(cmd.expected);
+}
+
+// Does the object `control` sits on answer to `nameOrPath` (a name, a path ending in it, or
+// a full path when it starts with "/")?
+bool answersTo(const GameObject& object, const std::string& nameOrPath) {
+    if (nameOrPath.find('/') == std::string::npos) return object.name() == nameOrPath;
+    const std::string path = object.path();
+    if (nameOrPath.front() == '/') return path == nameOrPath.substr(1);
+    return path == nameOrPath ||
+           (path.size() > nameOrPath.size() && path.ends_with(nameOrPath) &&
+            path[path.size() - nameOrPath.size() - 1] == '/');
+}
+
+std::string formatSeconds(double s) {
+    std::string text = UiControl::formatValue(static_cast<float>(s));
+    return text + " s";
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(World& world, Platform& platform, FrameFunction frame, std::ostream& out)
+    : world_(world), platform_(platform), frame_(std::move(frame)), out_(out), queries_(world) {}
+
+int ScriptRunner::run(const Script& script) {
+    if (!script.ok()) {
+        print("FAIL line " + std::to_string(script.errorLine()) + ": " + script.error());
+        return 1;
+    }
+    for (const ScriptCommand& cmd : script.commands()) {
+        bool stop = false;
+        if (std::string why = execute(cmd, stop); !why.empty()) {
+            print("FAIL line " + std::to_string(cmd.line) + ": " + why);
+            return 1;
+        }
+        if (stop) break;
+    }
+    print("script ok");
+    return 0;
+}
+
+std::string ScriptRunner::execute(const ScriptCommand& cmd, bool& stop) {
+    using K = ScriptCommand::Kind;
+    switch (cmd.kind) {
+        case K::Wait:
+        case K::Frames: return runFrames(cmd.count);
+        case K::Press: return press(cmd);
+        case K::PressName: return pressName(cmd);
+        case K::Tap:
+            if (std::string e = pointer(0, {cmd.x, cmd.y}); !e.empty()) return e;
+            return pointer(2, {cmd.x, cmd.y});
+        case K::Down: return pointer(0, {cmd.x, cmd.y});
+        case K::Move: return pointer(1, {cmd.x, cmd.y});
+        case K::Up:
+            if (!pointerDown_) return "up: no pointer is down (use down X Y first)";
+            return pointer(2, pointerAt_);
+        case K::Stick: return stick(cmd);
+        case K::Key: return key(cmd);
+        case K::Autoplay: {
+            if (!autoplay) {
+                print("no fight is on screen");
+                return {};
+            }
+            const std::string said = autoplay(world_, cmd.on);
+            if (!said.empty()) print(said);
+            return {};
+        }
+        case K::Query: {
+            const QueryResult r = queries_.run(cmd.query);
+            if (!r.ok) return r.error;
+            print(r);
+            return {};
+        }
+        case K::Expect:
+        case K::Until: return check(cmd);
+        case K::Screenshot: return screenshot(cmd);
+        case K::Quit: stop = true; return {};
+    }
+    return "unknown command";
+}
+
+bool ScriptRunner::frame() {
+    if (windowClosed_) return false;
+    applyStick();
+    if (!frame_()) windowClosed_ = true;
+    return !windowClosed_;
+}
+
+std::string ScriptRunner::runFrames(int count) {
+    for (int i = 0; i < count; ++i)
+        if (!frame()) return "the window was closed";
+    return {};
+}
+
+std::string ScriptRunner::press(const ScriptCommand& cmd) {
+    int seen = 0;
+    for (UiControl* c : world_.ui().visibleControls()) {
+        if (!c->hasBinding(cmd.name)) continue;
+        if (++seen == cmd.count) return click(*c);
+    }
+    if (seen == 0) return "no visible control with binding '" + cmd.name + "'";
+    return "#" + std::to_string(cmd.count) + " asked, but only " + std::to_string(seen) +
+           " visible control(s) with binding '" + cmd.name + "'";
+}
+
+std::string ScriptRunner::pressName(const ScriptCommand& cmd) {
+    for (UiControl* c : world_.ui().visibleControls())
+        if (answersTo(c->gameObject(), cmd.name)) return click(*c);
+    if (const GameObject* obj = ScriptQueries::findObject(world_, cmd.name)) {
+        if (!obj->getComponent<UiControl>()) return "'" + cmd.name + "' is not a control";
+        return "the control '" + cmd.name + "' is not visible";
+    }
+    return "no object named '" + cmd.name + "'";
+}
+
+std::string ScriptRunner::click(UiControl& target) {
+    const Vec2 centre = target.screenRect().center();
+    // A tap goes where a finger would: whatever is on top at the centre takes it.
+    if (world_.ui().controlAt(centre) != &target) print("blocked");
+    if (std::string e = pointer(0, centre); !e.empty()) return e;
+    return pointer(2, centre);
+}
+
+// phase: 0 down, 1 move, 2 up. Runs the frame that routes the event.
+std::string ScriptRunner::pointer(int phase, Vec2 p) {
+    static constexpr PointerPhase kPhases[] = {PointerPhase::Down, PointerPhase::Move, PointerPhase::Up};
+    world_.input().pushPointer(PointerEvent{kPointerId, kPhases[phase], p});
+    pointerAt_ = p;
+    pointerDown_ = phase != 2;
+    return runFrames(1);
+}
+
+Joystick* ScriptRunner::firstVisibleJoystick() const {
+    for (UiControl* c : world_.ui().visibleControls())
+        if (auto* j = dynamic_cast<Joystick*>(c)) return j;
+    return nullptr;
+}
+
+std::string ScriptRunner::stick(const ScriptCommand& cmd) {
+    const bool release = cmd.x == 0 && cmd.y == 0;
+    if (release) {
+        stickHeld_ = false;
+        if (Joystick* j = heldJoystick_.get()) j->clearOverride();
+        if (Joystick* j = firstVisibleJoystick()) j->clearOverride();
+        heldJoystick_.reset();
+        return {};
+    }
+    if (!firstVisibleJoystick()) return "no joystick on screen";
+    stickHeld_ = true;
+    stickValue_ = {cmd.x, cmd.y};
+    applyStick();
+    return {};
+}
+
+void ScriptRunner::applyStick() {
+    if (!stickHeld_) return;
+    Joystick* now = firstVisibleJoystick();
+    Joystick* before = heldJoystick_.get();
+    if (before && before != now) before->clearOverride();
+    if (now) now->setOverride(stickValue_.x, stickValue_.y);
+    heldJoystick_ = Ref<Joystick>(now);
+}
+
+std::string ScriptRunner::key(const ScriptCommand& cmd) {
+    // As the window back end does: the key goes to the game's input, and the editing keys
+    // also to the focused field.
+    world_.input().pushKeyDown(cmd.name);
+    if (cmd.name == "backspace" || cmd.name == "return") world_.ui().keyPressed(cmd.name);
+    if (std::string e = runFrames(1); !e.empty()) return e;
+    world_.input().pushKeyUp(cmd.name);
+    return runFrames(1);
+}
+
+std::string ScriptRunner::check(const ScriptCommand& cmd) {
+    QueryResult r = queries_.run(cmd.query);
+    if (cmd.kind == ScriptCommand::Kind::Until) {
+        // A query that cannot answer yet (the panel is not built) counts as "not yet".
+        for (int i = 0; i < cmd.count && !matches(r, cmd.compare, cmd.expected); ++i) {
+            if (!frame()) return "the window was closed";
+            r = queries_.run(cmd.query);
+        }
+        if (!matches(r, cmd.compare, cmd.expected))
+            return cmd.query.text + ": still not matching after " + formatSeconds(cmd.seconds) + ": " +
+                   mismatch(cmd, r);
+    } else if (!matches(r, cmd.compare, cmd.expected)) {
+        return cmd.query.text + ": " + mismatch(cmd, r);
+    }
+    print(r);
+    return {};
+}
+
+std::string ScriptRunner::screenshot(const ScriptCommand& cmd) {
+    const std::filesystem::path file(cmd.name);
+    if (file.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        if (ec) return "cannot make the folder " + file.parent_path().string() + ": " + ec.message();
+    }
+    std::string error;
+    if (!platform_.screenshot(world_, cmd.name, error)) return "screenshot " + cmd.name + " failed: " + error;
+    return {};
+}
+
+void ScriptRunner::print(const std::string& line) { out_ << line << std::endl; }
+
+void ScriptRunner::print(const QueryResult& result) {
+    for (const std::string& l : result.lines) print(l);
+}
+
+}  // namespace engine

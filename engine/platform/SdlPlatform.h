@@ -1,0 +1,68 @@
+// SdlPlatform: the window back end.
+//   - A resizable window (size and full screen from the options; F11 toggles desktop full
+//     screen); an accelerated renderer with vsync, else the software one; the 1280 x 720
+//     reference area letterboxed into the window.
+//   - Refuses to run without a display: SDL would otherwise pick its invisible "offscreen"
+//     driver and the game would play in a window nobody can see.
+//   - The mouse is pointer 0 (left button; moves count while it is held); SDL's copies of
+//     touches as mouse events are ignored, so a touch is never doubled. Fingers are pointers
+//     1, 2, ... in the order they land. Positions are reference pixels.
+//   - Keys go to the world's input by lower-case name ("w", "up", "space", "escape",
+//     "return", "backspace", "f11", "1"...); typed text, backspace and return also go to
+//     the UI for input fields. Losing focus lets go of every held key and pointer.
+//   - Sound through SDL_mixer; without a sound device the game runs silent (logged).
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+class SdlPainter;
+
+class SdlPlatform final : public Platform {
+public:
+    SdlPlatform();
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    bool init(const PlatformOptions& options, std::string& error) override;
+    bool pollEvents(World& world) override;
+    void present(World& world) override;
+    bool screenshot(World& world, const std::string& path, std::string& error) override;
+    bool isHeadless() const override { return false; }
+
+    void toggleFullscreen();
+    // The lower-case name the game knows a key by ("" for none).
+    static std::string keyName(SDL_Keycode key);
+
+private:
+    void shutdown();
+    void handle(const SDL_Event& e, World& world);
+    void releaseAll(World& world);
+    Vec2 fingerPosition(const SDL_TouchFingerEvent& f) const;
+    bool drawToTarget(World& world, SDL_Surface*& shot, std::string& error);
+
+    bool started_ = false;
+    bool ownsAudio_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* shotTarget_ = nullptr;
+    std::unique_ptr<SdlPainter> painter_;
+    bool quit_ = false;
+    bool mouseDown_ = false;
+    Vec2 mousePos_;
+    std::map<SDL_FingerID, int> fingers_;  // SDL finger -> pointer id (1, 2, ...)
+    std::map<int, Vec2> fingerPos_;
+    std::set<std::string> heldKeys_;
+};
+
+}  // namespace engine

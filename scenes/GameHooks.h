@@ -1,0 +1,27 @@
+// GameHooks: the few ways the application reaches into the game from outside it: the
+// command line's --scene and the script runner's autoplay. The app takes them from
+// gameHooks() once at start-up.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace scenes {
+
+struct GameHooks {
+    // --scene N: called once the boot scene has run its first frame (services up, record
+    // loaded); opens scene `index` instead of waiting on the start menu.
+    std::function<void(engine::World&, int index)> startScene;
+    // autoplay on / off: the built-in player for fights. Returns a line for the script's
+    // output ("no fight is on screen"...); empty when there is nothing to say. May be empty
+    // until the fight code provides it.
+    std::function<std::string(engine::World&, bool on)> autoplay;
+};
+
+GameHooks gameHooks();
+
+}  // namespace scenes
