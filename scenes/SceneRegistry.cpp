@@ -1,13 +1,13 @@
 #include "scenes/SceneRegistry.h"
 
 #include "engine/core/World.h"
-#include "scenes/BootScene.h"
+#include "scenes/boot/BootMenuScene.h"
 #include "scenes/PlaceholderScene.h"
 
 namespace scenes {
 
 void registerAllScenes(engine::World& world) {
-    world.registerScene(kBoot, buildBootScene);
+    world.registerScene(kBoot, buildBootMenuScene);
     struct Stand {
         SceneIndex index;
         const char* name;

@@ -10,8 +10,8 @@ namespace engine {
 
 class AudioSource : public Component {
 public:
-    std::string clip;   // SoundLibrary name
-    float volume = 1;   // 0..1, under the global volume
+    std::string clip;  // SoundLibrary name
+    float volume = 1;  // 0..1, under the global volume
     // Plays each time the source becomes active and enabled (a pooled effect replays).
     bool playOnAwake = false;
 

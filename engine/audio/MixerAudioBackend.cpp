@@ -66,8 +66,8 @@ Mix_Chunk* MixerAudioBackend::chunkFor(const std::string& clip) {
             c.pcm.push_back(v);
         }
     }
-    c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
-                                static_cast<Uint32>(c.pcm.size() * sizeof(int16_t)));
+    c.chunk =
+        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), static_cast<Uint32>(c.pcm.size() * sizeof(int16_t)));
     if (!c.chunk) Log::error("sound '" + clip + "' cannot be played: " + Mix_GetError());
     return c.chunk;
 }

@@ -135,16 +135,24 @@ Samples Synth::tone(const Tone& t) {
 
         float v = 0;
         switch (t.wave) {
-            case Waveform::Sine: v = std::sin(2 * kPi * phase); break;
+            case Waveform::Sine:
+                v = std::sin(2 * kPi * phase);
+                break;
             case Waveform::Square: {
                 v = phase < duty ? 1.f : -1.f;
                 v += polyBlep(phase, dt);
                 v -= polyBlep(std::fmod(phase + 1 - duty, 1.f), dt);
                 break;
             }
-            case Waveform::Saw: v = 2 * phase - 1 - polyBlep(phase, dt); break;
-            case Waveform::Triangle: v = 4 * std::fabs(phase - 0.5f) - 1; break;
-            case Waveform::Noise: v = noise.range(-1.f, 1.f); break;
+            case Waveform::Saw:
+                v = 2 * phase - 1 - polyBlep(phase, dt);
+                break;
+            case Waveform::Triangle:
+                v = 4 * std::fabs(phase - 0.5f) - 1;
+                break;
+            case Waveform::Noise:
+                v = noise.range(-1.f, 1.f);
+                break;
         }
         phase += dt;
         if (phase >= 1) phase -= 1;

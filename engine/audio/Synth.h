@@ -45,15 +45,15 @@ struct Tone {
     float resonance = 0.707f;  // filter Q; higher rings at the cut-off
     float vibratoHz = 0;       // pitch wobble rate
     float vibratoDepth = 0;    // in semitones
-    Envelope envelope{};  // (an initializer, so designated initializers may leave it out)
-    uint32_t seed = 1;  // noise: the same seed gives the same sound
+    Envelope envelope{};       // (an initializer, so designated initializers may leave it out)
+    uint32_t seed = 1;         // noise: the same seed gives the same sound
 };
 
 struct Note {
-    int midi = 69;       // 69 is A4 (440 Hz), 60 middle C
-    float start = 0;     // seconds from the start of the melody
-    float length = 0.2f; // seconds
-    float volume = 1;    // scales the voice's volume
+    int midi = 69;        // 69 is A4 (440 Hz), 60 middle C
+    float start = 0;      // seconds from the start of the melody
+    float length = 0.2f;  // seconds
+    float volume = 1;     // scales the voice's volume
 };
 
 class Synth {

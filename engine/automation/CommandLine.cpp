@@ -115,7 +115,8 @@ CommandLineResult CommandLine::parse(const std::vector<std::string>& args) {
             if (!value(v)) return result;
             const auto scene = wholeNumber<int>(v);
             if (!scene || *scene < 0 || *scene > kLastScene) {
-                result.error = "--scene needs a scene number from 0 to " + std::to_string(kLastScene) + ", got '" + v + "'";
+                result.error =
+                    "--scene needs a scene number from 0 to " + std::to_string(kLastScene) + ", got '" + v + "'";
                 return result;
             }
             o.scene = *scene;

@@ -140,8 +140,10 @@ private:
     std::string seconds(std::string_view text, bool positive) {
         const std::optional<double> s = toNumber(text);
         if (!s) return "expected a number of seconds, got " + quoted(text);
-        if (*s < 0 || (positive && *s <= 0)) return "seconds must be " + std::string(positive ? "above 0" : "0 or more") + ", got " + quoted(text);
-        if (*s > Script::kMaxSeconds) return "at most " + std::to_string(static_cast<int>(Script::kMaxSeconds)) + " seconds, got " + quoted(text);
+        if (*s < 0 || (positive && *s <= 0))
+            return std::string("seconds must be ") + (positive ? "above 0" : "0 or more") + ", got " + quoted(text);
+        if (*s > Script::kMaxSeconds)
+            return "at most " + std::to_string(static_cast<int>(Script::kMaxSeconds)) + " seconds, got " + quoted(text);
         cmd_.seconds = *s;
         cmd_.count = Script::framesFor(*s);
         return {};
@@ -153,7 +155,8 @@ private:
         const std::optional<int> n = toInt(words_[1].text);
         const int maxFrames = Script::framesFor(Script::kMaxSeconds);
         if (!n || *n < 0 || *n > maxFrames)
-            return "frames needs a whole number from 0 to " + std::to_string(maxFrames) + ", got " + quoted(words_[1].text);
+            return "frames needs a whole number from 0 to " + std::to_string(maxFrames) + ", got " +
+                   quoted(words_[1].text);
         cmd_.count = *n;
         return {};
     }

@@ -86,13 +86,13 @@ std::string ScriptRunner::execute(const ScriptCommand& cmd, bool& stop) {
         case K::Press: return press(cmd);
         case K::PressName: return pressName(cmd);
         case K::Tap:
-            if (std::string e = pointer(0, {cmd.x, cmd.y}); !e.empty()) return e;
-            return pointer(2, {cmd.x, cmd.y});
-        case K::Down: return pointer(0, {cmd.x, cmd.y});
-        case K::Move: return pointer(1, {cmd.x, cmd.y});
+            if (std::string e = pointer(PointerPhase::Down, {cmd.x, cmd.y}); !e.empty()) return e;
+            return pointer(PointerPhase::Up, {cmd.x, cmd.y});
+        case K::Down: return pointer(PointerPhase::Down, {cmd.x, cmd.y});
+        case K::Move: return pointer(PointerPhase::Move, {cmd.x, cmd.y});
         case K::Up:
             if (!pointerDown_) return "up: no pointer is down (use down X Y first)";
-            return pointer(2, pointerAt_);
+            return pointer(PointerPhase::Up, pointerAt_);
         case K::Stick: return stick(cmd);
         case K::Key: return key(cmd);
         case K::Autoplay: {
@@ -156,16 +156,15 @@ std::string ScriptRunner::click(UiControl& target) {
     const Vec2 centre = target.screenRect().center();
     // A tap goes where a finger would: whatever is on top at the centre takes it.
     if (world_.ui().controlAt(centre) != &target) print("blocked");
-    if (std::string e = pointer(0, centre); !e.empty()) return e;
-    return pointer(2, centre);
+    if (std::string e = pointer(PointerPhase::Down, centre); !e.empty()) return e;
+    return pointer(PointerPhase::Up, centre);
 }
 
-// phase: 0 down, 1 move, 2 up. Runs the frame that routes the event.
-std::string ScriptRunner::pointer(int phase, Vec2 p) {
-    static constexpr PointerPhase kPhases[] = {PointerPhase::Down, PointerPhase::Move, PointerPhase::Up};
-    world_.input().pushPointer(PointerEvent{kPointerId, kPhases[phase], p});
+// Runs the frame that routes the event, as the next frame after a finger moved would.
+std::string ScriptRunner::pointer(PointerPhase phase, Vec2 p) {
+    world_.input().pushPointer(PointerEvent{kPointerId, phase, p});
     pointerAt_ = p;
-    pointerDown_ = phase != 2;
+    if (phase != PointerPhase::Move) pointerDown_ = phase == PointerPhase::Down;
     return runFrames(1);
 }
 

@@ -18,6 +18,7 @@
 
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptQueries.h"
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -55,7 +56,7 @@ private:
     std::string press(const ScriptCommand& cmd);
     std::string pressName(const ScriptCommand& cmd);
     std::string click(UiControl& target);
-    std::string pointer(int phase, Vec2 p);
+    std::string pointer(PointerPhase phase, Vec2 p);
     std::string stick(const ScriptCommand& cmd);
     std::string key(const ScriptCommand& cmd);
     std::string check(const ScriptCommand& cmd);

@@ -2,9 +2,9 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "engine/platform/SdlRuntime.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/WorldRenderer.h"
-#include "engine/platform/SdlRuntime.h"
 
 namespace engine {
 

@@ -103,13 +103,15 @@ std::string SdlPlatform::keyName(SDL_Keycode key) {
         const char* name;
     };
     static const Named kNames[] = {
-        {SDLK_UP, "up"},         {SDLK_DOWN, "down"},         {SDLK_LEFT, "left"},     {SDLK_RIGHT, "right"},
-        {SDLK_SPACE, "space"},   {SDLK_ESCAPE, "escape"},     {SDLK_RETURN, "return"}, {SDLK_KP_ENTER, "return"},
-        {SDLK_BACKSPACE, "backspace"}, {SDLK_TAB, "tab"},     {SDLK_DELETE, "delete"},
+        {SDLK_UP, "up"},         {SDLK_DOWN, "down"},       {SDLK_LEFT, "left"},
+        {SDLK_RIGHT, "right"},   {SDLK_SPACE, "space"},     {SDLK_ESCAPE, "escape"},
+        {SDLK_RETURN, "return"}, {SDLK_KP_ENTER, "return"}, {SDLK_BACKSPACE, "backspace"},
+        {SDLK_TAB, "tab"},       {SDLK_DELETE, "delete"},
     };
     for (const Named& n : kNames)
         if (n.key == key) return n.name;
-    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) return std::string(1, static_cast<char>(key));
+    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9))
+        return std::string(1, static_cast<char>(key));
     if (key >= SDLK_F1 && key <= SDLK_F12) return "f" + std::to_string(key - SDLK_F1 + 1);
     std::string name = SDL_GetKeyName(key);
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -143,7 +145,9 @@ void SdlPlatform::releaseAll(World& world) {
 void SdlPlatform::handle(const SDL_Event& e, World& world) {
     Input& in = world.input();
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll(world);
@@ -167,7 +171,9 @@ void SdlPlatform::handle(const SDL_Event& e, World& world) {
             in.pushKeyUp(name);
             break;
         }
-        case SDL_TEXTINPUT: world.ui().typeText(e.text.text); break;
+        case SDL_TEXTINPUT:
+            world.ui().typeText(e.text.text);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
@@ -210,7 +216,8 @@ void SdlPlatform::handle(const SDL_Event& e, World& world) {
             fingers_.erase(it);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -234,7 +241,8 @@ bool SdlPlatform::drawToTarget(World& world, SDL_Surface*& shot, std::string& er
     painter_->beginFrame();
     WorldRenderer::draw(world, *painter_);
     shot = SDL_CreateRGBSurfaceWithFormat(0, kRefW, kRefH, 24, SDL_PIXELFORMAT_RGB24);
-    const bool read = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
+    const bool read =
+        shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
     if (!read) error = std::string("screenshot: cannot read the frame: ") + SDL_GetError();
     SDL_SetRenderTarget(renderer_, nullptr);
     painter_->beginFrame();

@@ -41,6 +41,9 @@ public:
     bool isHeadless() const override { return false; }
 
     void toggleFullscreen();
+    // Null before init().
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
     // The lower-case name the game knows a key by ("" for none).
     static std::string keyName(SDL_Keycode key);
 

@@ -83,7 +83,8 @@ Bitmap Bitmap::scaled(int width, int height) const {
         for (int x = 0; x < out.w_; ++x) {
             Accum acc;
             for (int j = 0; j < ny; ++j) {
-                const float srcY = (static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / static_cast<float>(ny)) * sy;
+                const float srcY =
+                    (static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / static_cast<float>(ny)) * sy;
                 for (int i = 0; i < nx; ++i) {
                     const float srcX =
                         (static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / static_cast<float>(nx)) * sx;

@@ -120,12 +120,14 @@ Path& Path::addRoundedRect(const Rect& r, float radius, bool reverse) {
     if (rad <= 0.01f) {
         c.points = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     } else {
-        const Vec2 centers[4] = {{x0 + rad, y0 + rad}, {x1 - rad, y0 + rad}, {x1 - rad, y1 - rad}, {x0 + rad, y1 - rad}};
+        const Vec2 centers[4] = {
+            {x0 + rad, y0 + rad}, {x1 - rad, y0 + rad}, {x1 - rad, y1 - rad}, {x0 + rad, y1 - rad}};
         const int n = segmentsForArc(rad, 90);
         for (int corner = 0; corner < 4; ++corner) {
             const float start = 180.f + 90.f * static_cast<float>(corner);
             for (int i = 0; i <= n; ++i)
-                c.points.push_back(onCircle(centers[corner], rad, start + 90.f * static_cast<float>(i) / static_cast<float>(n)));
+                c.points.push_back(
+                    onCircle(centers[corner], rad, start + 90.f * static_cast<float>(i) / static_cast<float>(n)));
         }
     }
     if (reverse) std::reverse(c.points.begin(), c.points.end());
@@ -158,8 +160,10 @@ Path& Path::addCapsule(Vec2 a, Vec2 b, float radius) {
     Contour c;
     c.closed = true;
     // Round the back end about `a`, then the front end about `b`, always turning the same way.
-    for (int i = 0; i <= n; ++i) c.points.push_back(onCircle(a, r, base + 90.f + 180.f * static_cast<float>(i) / static_cast<float>(n)));
-    for (int i = 0; i <= n; ++i) c.points.push_back(onCircle(b, r, base + 270.f + 180.f * static_cast<float>(i) / static_cast<float>(n)));
+    for (int i = 0; i <= n; ++i)
+        c.points.push_back(onCircle(a, r, base + 90.f + 180.f * static_cast<float>(i) / static_cast<float>(n)));
+    for (int i = 0; i <= n; ++i)
+        c.points.push_back(onCircle(b, r, base + 270.f + 180.f * static_cast<float>(i) / static_cast<float>(n)));
     contours_.push_back(std::move(c));
     return *this;
 }

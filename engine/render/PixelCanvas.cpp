@@ -237,7 +237,8 @@ void PixelCanvas::noise(const Rect& area, float amount, float cellSize, uint32_t
         for (int x = x0; x < x1; ++x) {
             Pixel& p = image_.at(x, y);
             if (p.a == 0) continue;
-            const float n = valueNoise((static_cast<float>(x) + 0.5f) / cell, (static_cast<float>(y) + 0.5f) / cell, seed);
+            const float n =
+                valueNoise((static_cast<float>(x) + 0.5f) / cell, (static_cast<float>(y) + 0.5f) / cell, seed);
             const float f = 1 + k * (2 * n - 1);
             Color c = p.toColor();
             p = Pixel::from({c.r * f, c.g * f, c.b * f, c.a});
@@ -296,9 +297,9 @@ void PixelCanvas::drawImage(const Bitmap& src, const Rect& dst, Color tint, Blen
     const float left = std::min(dst.x, dst.x + dst.w), top = std::min(dst.y, dst.y + dst.h);
     // Shrink first so that bilinear taps do not skip source pixels.
     const bool shrink = static_cast<float>(src.width()) > dw * 1.5f || static_cast<float>(src.height()) > dh * 1.5f;
-    const Bitmap shrunk = shrink ? src.scaled(std::max(1, static_cast<int>(std::ceil(dw))),
-                                             std::max(1, static_cast<int>(std::ceil(dh))))
-                                : Bitmap();
+    const Bitmap shrunk =
+        shrink ? src.scaled(std::max(1, static_cast<int>(std::ceil(dw))), std::max(1, static_cast<int>(std::ceil(dh))))
+               : Bitmap();
     const Bitmap& from = shrink ? shrunk : src;
     const float su = static_cast<float>(from.width()) / dw, sv = static_cast<float>(from.height()) / dh;
     const auto [x0, x1] = pixelSpan(left, dw, width());

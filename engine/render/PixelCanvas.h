@@ -76,8 +76,7 @@ public:
     // Draws `src` 1:1 with its top-left corner at (x, y).
     void blit(const Bitmap& src, int x, int y, float opacity = 1);
     // Draws `src` scaled into `dst` (bilinear, area-averaged when shrinking), tinted.
-    void drawImage(const Bitmap& src, const Rect& dst, Color tint = Color::white(),
-                   BlendMode mode = BlendMode::Normal);
+    void drawImage(const Bitmap& src, const Rect& dst, Color tint = Color::white(), BlendMode mode = BlendMode::Normal);
 
     // Blends `c` into one pixel with `coverage` in [0, 1]; outside is ignored.
     void blendPixel(int x, int y, Color c, float coverage, BlendMode mode = BlendMode::Normal);

@@ -96,7 +96,8 @@ void Rasterizer::fill(const Path& path, FillRule rule, int width, int height, co
             crossings.clear();
             for (const Edge* e : active)
                 if (e->y0 <= sy && sy < e->y1) crossings.push_back({e->x0 + (sy - e->y0) * e->dxdy, e->dir});
-            std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+            std::sort(crossings.begin(), crossings.end(),
+                      [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
             int winding = 0;
             float spanStart = 0;
             for (const Crossing& c : crossings) {

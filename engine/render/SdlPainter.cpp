@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/ImageLibrary.h"
 #include "engine/render/SdlTextRenderer.h"
 
@@ -23,6 +24,32 @@ Rect normalized(const Rect& r) {
 SDL_FRect sdlRect(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
 Vec2 perpendicular(Vec2 v) { return {-v.y, v.x}; }
+
+// Gives fully transparent pixels next to drawn ones the colour of their neighbours. Textures
+// hold straight alpha, so without this a scaled sprite's edge would blend towards the black
+// of its empty pixels and get a dark rim.
+Bitmap withBledEdges(const Bitmap& src) {
+    Bitmap out = src;
+    for (int y = 0; y < src.height(); ++y) {
+        for (int x = 0; x < src.width(); ++x) {
+            if (src.at(x, y).a != 0) continue;
+            int r = 0, g = 0, b = 0, weight = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const Pixel p = src.get(x + dx, y + dy);
+                    if (p.a == 0) continue;
+                    r += p.r * p.a;
+                    g += p.g * p.a;
+                    b += p.b * p.a;
+                    weight += p.a;
+                }
+            if (weight > 0)
+                out.at(x, y) = {static_cast<uint8_t>(r / weight), static_cast<uint8_t>(g / weight),
+                                static_cast<uint8_t>(b / weight), 0};
+        }
+    }
+    return out;
+}
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
@@ -84,13 +111,17 @@ void SdlPainter::fillRoundedRect(const Rect& rect, float radius, Color c) {
         return;
     }
     const int n = std::clamp(static_cast<int>(std::ceil(rad * scale_ / 2)), 3, 32);
-    const Vec2 centers[4] = {{r.x + rad, r.y + rad}, {r.x + r.w - rad, r.y + rad},
-                             {r.x + r.w - rad, r.y + r.h - rad}, {r.x + rad, r.y + r.h - rad}};
+    const Vec2 centers[4] = {{r.x + rad, r.y + rad},
+                             {r.x + r.w - rad, r.y + rad},
+                             {r.x + r.w - rad, r.y + r.h - rad},
+                             {r.x + rad, r.y + r.h - rad}};
     std::vector<Vec2> points;
     points.reserve(static_cast<size_t>(4 * (n + 1)));
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= n; ++i) {
-            const float a = (180.f + 90.f * (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(n))) * kDegToRad;
+            const float a =
+                (180.f + 90.f * (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(n))) *
+                kDegToRad;
             points.push_back(centers[corner] + Vec2{std::cos(a), std::sin(a)} * rad);
         }
     }
@@ -102,7 +133,10 @@ void SdlPainter::fillCircle(Vec2 center, float radius, Color c) {
     if (r <= 0 || c.a <= 0) return;
     // Chords within a third of an output pixel of the true circle.
     const float px = r * scale_;
-    const int n = px <= 0.35f ? 12 : std::clamp(static_cast<int>(std::ceil(kPi / std::acos(1 - 0.35f / std::max(px, 0.36f)))), 12, 256);
+    const int n =
+        px <= 0.35f
+            ? 12
+            : std::clamp(static_cast<int>(std::ceil(kPi / std::acos(1 - 0.35f / std::max(px, 0.36f)))), 12, 256);
     std::vector<Vec2> points(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
@@ -188,12 +222,14 @@ const SdlPainter::ImageTexture* SdlPainter::texture(const std::string& name) {
     // The generator may have just replaced the entry; take the serial of what we upload.
     t.serial = ImageLibrary::serial(name);
     if (!img || img->empty()) return nullptr;
-    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img->width(), img->height());
+    t.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img->width(), img->height());
     if (!t.texture) {
         Log::error("image '" + name + "' cannot become a texture: " + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(t.texture, nullptr, img->data(), img->width() * 4);
+    const Bitmap upload = withBledEdges(*img);
+    SDL_UpdateTexture(t.texture, nullptr, upload.data(), upload.width() * 4);
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
     t.w = img->width();

@@ -185,7 +185,8 @@ void SdlTextRenderer::draw(const std::string& utf8, const Rect& box, const TextS
     const float s = scale > 0 ? scale : 1.f;
     const std::vector<std::string> lines = style.wrap ? wrap(utf8, style, box.w) : splitLines(utf8);
     const float lineSkip = static_cast<float>(TTF_FontLineSkip(layoutFont));
-    const float total = static_cast<float>(TTF_FontHeight(layoutFont)) + lineSkip * static_cast<float>(lines.size() - 1);
+    const float total =
+        static_cast<float>(TTF_FontHeight(layoutFont)) + lineSkip * static_cast<float>(lines.size() - 1);
     const int pixels = std::max(1, static_cast<int>(std::lround(style.size * s)));
     const int outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * s))) : 0;
     const float shadowOffset = std::max(1.f, style.size / 14.f);

@@ -8,6 +8,8 @@
 #   with its log and analytics) is copied to DIR/<script name> for a look afterwards.
 set -euo pipefail
 exe=$1
+# The run happens in a fresh folder: make a relative path to the game absolute first.
+[[ $exe == */* && $exe != /* ]] && exe=$PWD/$exe
 script=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 name=$(basename "$script" .txt)
 dir=$(mktemp -d)

@@ -117,7 +117,8 @@ TEST(SynthTest, MelodiesMixAndNoiseRepeats) {
     Tone voice;
     voice.wave = Waveform::Triangle;
     const Samples tune = Synth::melody({{60, 0, 0.2f}, {64, 0.2f, 0.2f}, {67, 0.4f, 0.4f}}, voice);
-    EXPECT_EQ(tune.size(), static_cast<size_t>(0.4f * Synth::kSampleRate) + static_cast<size_t>(0.4f * Synth::kSampleRate));
+    EXPECT_EQ(tune.size(),
+              static_cast<size_t>(0.4f * Synth::kSampleRate) + static_cast<size_t>(0.4f * Synth::kSampleRate));
     EXPECT_GT(rms(tune, tune.size() / 2, tune.size()), 0.05f);
     EXPECT_FLOAT_EQ(Synth::noteHz(69), 440);
     EXPECT_NEAR(Synth::noteHz(81), 880, 1e-2);

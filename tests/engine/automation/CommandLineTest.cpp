@@ -67,7 +67,8 @@ TEST(CommandLine, HelpWinsOverWhatFollows) {
 }
 
 TEST(CommandLine, LastValueOfARepeatedOptionCounts) {
-    const CommandLineResult r = CommandLine::parse(std::vector<std::string>{"--seed", "1", "--seed", "2", "--scene", "0"});
+    const CommandLineResult r =
+        CommandLine::parse(std::vector<std::string>{"--seed", "1", "--seed", "2", "--scene", "0"});
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.options.seed, 2u);
     EXPECT_EQ(r.options.scene, 0);

@@ -95,7 +95,8 @@ TEST(ScriptParse, QueriesAloneAndInsideChecks) {
 }
 
 TEST(ScriptParse, CommentsBlankLinesAndLineEndings) {
-    const Script s = Script::parse("# a scenario\r\n\r\n   wait 1\r\n\t# indented comment\nexpect scene == scene 0\r\n");
+    const Script s =
+        Script::parse("# a scenario\r\n\r\n   wait 1\r\n\t# indented comment\nexpect scene == scene 0\r\n");
     ASSERT_TRUE(s.ok()) << s.error();
     ASSERT_EQ(s.commands().size(), 2u);
     EXPECT_EQ(s.commands()[0].line, 3);

@@ -22,7 +22,8 @@ TEST(StoreEntryText, FormatsAndReadsBackEveryKind) {
         {"Traps_position", std::string("0,1,2/3,4/"), "Traps_position text 0,1,2/3,4/"},
         {"Spaces", std::string(" a  b "), "Spaces text  a  b "},  // kept exactly, ends included
         {"Empty", std::string(), "Empty text "},
-        {"locationsProgress", std::string(R"([{"id":0,"open":true}])"), R"(locationsProgress text [{"id":0,"open":true}])"},
+        {"locationsProgress", std::string(R"([{"id":0,"open":true}])"),
+         R"(locationsProgress text [{"id":0,"open":true}])"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StoreEntryText::format(c.key, c.value), c.line);

@@ -40,8 +40,8 @@ TEST_F(AnimatorTest, LoopingClipWrapsAround) {
         float seconds;
         const char* image;
     };
-    for (const Step& s : {Step{0.05f, "walk0"}, Step{0.1f, "walk1"}, Step{0.1f, "walk2"}, Step{0.1f, "walk0"},
-                          Step{0.36f, "walk1"}}) {
+    for (const Step& s :
+         {Step{0.05f, "walk0"}, Step{0.1f, "walk1"}, Step{0.1f, "walk2"}, Step{0.1f, "walk0"}, Step{0.36f, "walk1"}}) {
         anim->advance(s.seconds);
         EXPECT_EQ(sprite->image, s.image);
     }

@@ -34,10 +34,10 @@ TEST(CameraViewTest, ViewportCornersMapToTheVisibleArea) {
         Vec2 world;
     };
     const Case cases[] = {
-        {{0, 0}, {3 - kHalfWidth, -7}},   // bottom left
-        {{1, 1}, {3 + kHalfWidth, 3}},    // top right
-        {{0, 1}, {3 - kHalfWidth, 3}},    // top left
-        {{0.5f, 0.5f}, {3, -2}},          // centre
+        {{0, 0}, {3 - kHalfWidth, -7}},  // bottom left
+        {{1, 1}, {3 + kHalfWidth, 3}},   // top right
+        {{0, 1}, {3 - kHalfWidth, 3}},   // top left
+        {{0.5f, 0.5f}, {3, -2}},         // centre
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.viewport.x << "," << c.viewport.y);

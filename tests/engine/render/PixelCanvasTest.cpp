@@ -151,8 +151,10 @@ TEST(PixelCanvasTest, BlendModes) {
         c.fillRect({0, 0, 10, 10}, grey);
         c.fillRect({0, 0, 20, 10}, Paint(k.paint).withBlend(k.mode));
         expectColor(c.pixel(5, 5), k.onBody);
-        if (k.offBody.a > 0) expectColor(c.pixel(15, 5), k.offBody);
-        else EXPECT_EQ(c.image().at(15, 5).a, 0);
+        if (k.offBody.a > 0)
+            expectColor(c.pixel(15, 5), k.offBody);
+        else
+            EXPECT_EQ(c.image().at(15, 5).a, 0);
     }
 }
 

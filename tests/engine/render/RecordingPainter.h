@@ -48,7 +48,8 @@ public:
         d.rotation = rotationDeg;
         d.flipX = flipX;
     }
-    void drawImagePart(const std::string& image, const engine::Rect&, const engine::Rect& dst, engine::Color tint) override {
+    void drawImagePart(const std::string& image, const engine::Rect&, const engine::Rect& dst,
+                       engine::Color tint) override {
         add("imagePart", image, dst, tint);
     }
     void drawText(const std::string& utf8, const engine::Rect& box, const engine::TextStyle& style) override {

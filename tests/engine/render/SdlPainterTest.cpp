@@ -4,9 +4,9 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <unistd.h>
 #include <cstring>
 #include <filesystem>
-#include <unistd.h>
 
 #include "engine/Log.h"
 #include "engine/core/World.h"
@@ -117,7 +117,8 @@ TEST_F(SdlPainterTest, TextDrawsLatinAndCyrillic) {
     const struct {
         const char* text;
         Rect box;
-    } cases[] = {{"Hello, world", {0, 0, 400, 60}}, {"Привет, мир", {0, 100, 400, 60}}, {"Ёжик в тумане", {0, 200, 400, 60}}};
+    } cases[] = {
+        {"Hello, world", {0, 0, 400, 60}}, {"Привет, мир", {0, 100, 400, 60}}, {"Ёжик в тумане", {0, 200, 400, 60}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         painter().drawText(c.text, c.box, style);
@@ -252,6 +253,10 @@ TEST_F(SdlPainterTest, ImagesRotateFlipAndShowParts) {
     halves.at(0, 0) = Pixel{255, 0, 0, 255};
     halves.at(1, 0) = Pixel{0, 0, 255, 255};
     ImageLibrary::add("halves", halves);
+    painter().drawImage("halves", Rect::centered({640, 600}, 100, 10), Color::white(), 90);
+    EXPECT_GT(at(640, 600 - 30).b, 200) << "a quarter turn counter-clockwise lifts the right end up";
+    EXPECT_GT(at(640, 600 + 30).r, 200);
+
     painter().drawImage("halves", {0, 0, 200, 20}, Color::white(), 0, true);
     EXPECT_GT(at(10, 10).b, 200) << "mirrored: blue on the left";
     EXPECT_GT(at(190, 10).r, 200);

@@ -41,7 +41,8 @@ TEST_F(WorldRendererTest, ClearsWithTheCameraBackgroundFirst) {
     cam.addComponent<Camera>().background = Color::rgb(10, 20, 30);
     sprite("a", 0);
     WorldRenderer::draw(world, painter);
-    auto first = std::find_if(painter.calls.begin(), painter.calls.end(), [](const DrawCall& c) { return c.kind != "clearClip"; });
+    auto first = std::find_if(painter.calls.begin(), painter.calls.end(),
+                              [](const DrawCall& c) { return c.kind != "clearClip"; });
     ASSERT_NE(first, painter.calls.end());
     EXPECT_EQ(first->kind, "clear");
     EXPECT_EQ(first->color, Color::rgb(10, 20, 30));
@@ -141,7 +142,8 @@ TEST_F(WorldRendererTest, LinesDrawInOrderWithSprites) {
     for (const auto& c : painter.calls)
         if (c.kind == "image" || c.kind == "line") kinds.push_back(c.kind + ":" + c.image);
     EXPECT_EQ(kinds, (std::vector<std::string>{"image:under", "line:", "image:over"}));
-    const auto it = std::find_if(painter.calls.begin(), painter.calls.end(), [](const DrawCall& c) { return c.kind == "line"; });
+    const auto it =
+        std::find_if(painter.calls.begin(), painter.calls.end(), [](const DrawCall& c) { return c.kind == "line"; });
     EXPECT_NEAR(it->a.x, 712, 1e-3);
     EXPECT_NEAR(it->a.y, 288, 1e-3);
     EXPECT_NEAR(it->b.x, 856, 1e-3);

@@ -1,0 +1,52 @@
+#include "game/battle/UniversTraps.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "game/battle/zommbi.h"
+
+void UniversTraps::Awake() {
+    onetime = true;
+    sound = getComponent<engine::AudioSource>();
+}
+
+void UniversTraps::GoOff() {
+    if (auto* s = sound.get()) s->play();
+    onetime = false;
+    if (engine::GameObject* effect = anim.get()) effect->setActive(true);
+}
+
+void UniversTraps::OnTriggerEnter2D(engine::GameObject& other) {
+    if (vzriv) {
+        if (onetime && other.compareTag("bullet")) {
+            GoOff();
+            startRoutine(RemoveRoutine());
+        }
+        return;
+    }
+    if (!other.compareTag("zoombi")) return;
+    zommbi* enemy = other.getComponent<zommbi>();
+
+    if (trap && onetime) {
+        GoOff();
+        world().destroy(part_trap.get());
+        if (enemy) enemy->walk = false;
+        gameObject().setName(kSprungName);
+    }
+    if (zvezda && onetime) {
+        GoOff();
+        startRoutine(RemoveRoutine());
+        if (enemy) {
+            enemy->walk = false;
+            enemy->StartIzcheznovenie();
+        }
+    }
+    if (mine && onetime) {
+        GoOff();
+        startRoutine(RemoveRoutine());
+    }
+}
+
+engine::Routine UniversTraps::RemoveRoutine() {
+    co_await engine::waitSeconds(kRemoveDelay);
+    world().destroy(gameObject());
+}

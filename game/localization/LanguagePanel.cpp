@@ -1,0 +1,29 @@
+#include "game/localization/LanguagePanel.h"
+
+#include "game/localization/LocalizationService.h"
+
+namespace Project::UI::Core::Localization {
+
+using Project::Core::Localization::LocalizationService;
+
+void LanguagePanel::OnEnable() {
+    engine::Ref<LanguagePanel> self(this);
+    subscription_ = LocalizationService::Single().OnUpdateLocale.add([self] {
+        if (LanguagePanel* p = self.get()) p->Refresh();
+    });
+    subscribed_ = true;
+    Refresh();
+}
+
+void LanguagePanel::OnDisable() {
+    if (subscribed_) LocalizationService::Single().OnUpdateLocale.remove(subscription_);
+    subscribed_ = false;
+}
+
+void LanguagePanel::Refresh() {
+    const int selected = LocalizationService::Single().selectedLocale();
+    for (const auto& ref : buttons)
+        if (SelectLanguage* b = ref.get()) b->SetActive(b->localeId == selected);
+}
+
+}  // namespace Project::UI::Core::Localization
