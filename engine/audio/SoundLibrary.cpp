@@ -38,6 +38,8 @@ void SoundLibrary::add(const std::string& name, SoundClip clip) {
         clip.channels = 1;
         clip.samples.clear();
     }
+    // A stereo clip holds whole frames only.
+    if (clip.channels == 2 && clip.samples.size() % 2 != 0) clip.samples.pop_back();
     e.clip = std::move(clip);
     e.generator = nullptr;
     e.serial = ++r.nextSerial;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -192,23 +193,24 @@ void SdlPlatform::handle(const SDL_Event& e, World& world) {
             in.pushPointer({0, PointerPhase::Up, mousePos_});
             break;
         case SDL_FINGERDOWN: {
-            if (fingers_.count(e.tfinger.fingerId)) break;
+            const auto key = std::make_pair(e.tfinger.touchId, e.tfinger.fingerId);
+            if (fingers_.count(key)) break;
             int id = 1;
             while (fingerPos_.count(id)) ++id;
-            fingers_[e.tfinger.fingerId] = id;
+            fingers_[key] = id;
             fingerPos_[id] = fingerPosition(e.tfinger);
             in.pushPointer({id, PointerPhase::Down, fingerPos_[id]});
             break;
         }
         case SDL_FINGERMOTION: {
-            auto it = fingers_.find(e.tfinger.fingerId);
+            auto it = fingers_.find(std::make_pair(e.tfinger.touchId, e.tfinger.fingerId));
             if (it == fingers_.end()) break;
             fingerPos_[it->second] = fingerPosition(e.tfinger);
             in.pushPointer({it->second, PointerPhase::Move, fingerPos_[it->second]});
             break;
         }
         case SDL_FINGERUP: {
-            auto it = fingers_.find(e.tfinger.fingerId);
+            auto it = fingers_.find(std::make_pair(e.tfinger.touchId, e.tfinger.fingerId));
             if (it == fingers_.end()) break;
             const int id = it->second;
             in.pushPointer({id, PointerPhase::Up, fingerPosition(e.tfinger)});

@@ -63,7 +63,8 @@ private:
     bool quit_ = false;
     bool mouseDown_ = false;
     Vec2 mousePos_;
-    std::map<SDL_FingerID, int> fingers_;  // SDL finger -> pointer id (1, 2, ...)
+    // (touch device, finger) -> pointer id (1, 2, ...)
+    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
     std::map<int, Vec2> fingerPos_;
     std::set<std::string> heldKeys_;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/render/ImageLibrary.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -65,7 +67,8 @@ const UiSystem::Placed* topAt(const std::vector<UiSystem::Placed>& placed, Vec2 
 
 }  // namespace
 
-UiSystem::UiSystem(World& world) : world_(world) {}
+// Pictures keep their proportions by the image library's sizes unless a test sets another source.
+UiSystem::UiSystem(World& world) : world_(world), imageSize_(&ImageLibrary::size) {}
 UiSystem::~UiSystem() = default;
 
 std::vector<UiSystem::Placed> UiSystem::placedElements() const {

@@ -109,7 +109,8 @@ engine::Bitmap EnemyArt::draw(int kind, EnemyClip clip, int frame) {
     const float s = EnemyLooks::scale(kind);
     PixelCanvas canvas(l.width, l.height);
     const bool falling = clip == EnemyClip::Fall;
-    const float turn = falling ? kFallTurn[std::clamp(frame, 0, EnemyLooks::kFallFrames - 1)] : 0;
+    // The crawler is already on the ground: it collapses where it lies instead of falling.
+    const float turn = falling && kind != 1 ? kFallTurn[std::clamp(frame, 0, EnemyLooks::kFallFrames - 1)] : 0;
     const float lying = turn / 90.f;
 
     // The shadow on the ground, stretched behind the body as it goes down; then the blood.

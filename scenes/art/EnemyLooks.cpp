@@ -277,7 +277,7 @@ void drawCrawler(Pen& pen, const Build& b, const Joints& j, const Pose& p) {
     FigureRig::leg(pen, b, j, true, ink(pants), ink(pants), ink(skin));
     FigureRig::torso(pen, b, j, ink(hoodie));
     // The spine shows through the torn back: a row of knuckles along the top of the body.
-    const Vec2 back = FigureRig::up(j.lean - 90) * -1.f;  // towards the back's top side
+    const Vec2 back = FigureRig::up(j.lean - 90);  // across the body, towards its back
     for (int i = 0; i < 5; ++i) {
         const Vec2 at = along(j, 0.15f + 0.17f * static_cast<float>(i)) + back * (b.chestR * 0.85f);
         pen.ball(at, 2.6f, ink(Tone::shade(skin, 0.9f), 1.5f));
@@ -488,14 +488,19 @@ Pose EnemyLooks::pose(int kind, EnemyClip clip, int frame) {
         Pose p = fall(frame);
         if (kind == 1) {
             // The crawler stays low: it rolls over where it lay.
-            p.lean = 70 - 10.f * static_cast<float>(frame);
+            const float t = static_cast<float>(frame) / 4.f;
+            p.lean = frame == 0 ? 66 : 80 + 10 * t;
             p.thighN = -95;
             p.thighF = -90;
             p.kneeN = -5;
             p.kneeF = -5;
-            p.bob = -8;
-            p.armN = frame == 0 ? 150 : 80;
-            p.armF = frame == 0 ? 130 : 70;
+            p.bob = -8 + 5 * t;
+            p.armN = frame == 0 ? 150 : 92 + 10 * t;
+            p.elbowN = frame == 0 ? -20 : -80 + 60 * t;
+            p.armF = frame == 0 ? 130 : 88;
+            p.elbowF = -60 + 40 * t;
+            p.headTilt = frame == 0 ? -60 : -20 + 30 * t;
+            p.jaw = 1 - 0.5f * t;
         }
         return p;
     }
@@ -562,10 +567,10 @@ Pose EnemyLooks::pose(int kind, EnemyClip clip, int frame) {
             p.kneeN = -6;
             p.kneeF = -6;
             p.bob = -8;
-            p.armN = 70 + 30 * s * k;
-            p.elbowN = -40 + 10 * c;
-            p.armF = 70 - 30 * s * k;
-            p.elbowF = -40 - 10 * c;
+            p.armN = 95 + 22 * s * k;
+            p.elbowN = -72 + 8 * c;
+            p.armF = 95 - 22 * s * k;
+            p.elbowF = -72 - 8 * c;
             p.headTilt = -46;
             p.jaw = 0.4f + 0.3f * c;
             break;

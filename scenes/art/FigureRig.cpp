@@ -86,6 +86,7 @@ void FigureRig::head(Pen& pen, const Build& b, const Joints& j, const Pose& p, c
     const float r = b.headR;
     // Forward bow turns the face down: counter-clockwise on screen for a figure facing left.
     auto at = [&](Vec2 local) { return j.head + engine::rotate(local * r, -j.headAngle); };
+    pen.limb(j.chest, j.head, r * 0.36f, r * 0.3f, skin);
     const float drop = 0.15f + 0.45f * p.jaw;
     // Jaw under the front of the skull; an open mouth shows dark between the two.
     pen.oval(at({-0.3f, 0.55f + drop * 0.5f}), {r * 0.62f, r * 0.38f}, -j.headAngle + 8, skin);

@@ -104,7 +104,11 @@ protected:
         options.windowWidth = 1600;  // wider than 16:9: bars of 160 pixels left and right
         options.windowHeight = 720;
         std::string error;
-        if (!platform.init(options, error)) GTEST_SKIP() << error;
+        // A freshly started X server sometimes turns the first client away; ask once more.
+        if (!platform.init(options, error)) {
+            SDL_Delay(300);
+            if (!platform.init(options, error)) GTEST_SKIP() << error;
+        }
         window = platform.window();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {

@@ -1,0 +1,56 @@
+// SurvivorSquad: the four survivor objects of a battle scene, one per squad position, all
+// inactive until the director brings out the manned ones (spawner.People).
+//
+//   const auto squad = scenes::SurvivorSquad::addSurvivors(world, field, layout);
+//   for (std::size_t p = 0; p < 4; ++p) director.People[p] = squad[p];
+//
+// Survivor k is named "survivor<k>" and stands at layout.positions[k] (its lane), facing
+// right. Its range is a box from its muzzle along its lane, `rangeLength` long and
+// `rangeHeight` high, so it fires only at walkers of its own lane. Children: "weapon" (the gun,
+// hidden when it flees) with "firepoint" at the muzzle.
+#pragma once
+
+#include <array>
+
+#include "engine/core/Math.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace scenes {
+
+struct SurvivorLayout {
+    // Where each squad member stands: behind the barricade, one per lane (lane k + 1).
+    std::array<engine::Vec2, 4> positions{engine::Vec2{-4.6f, 2.5f}, engine::Vec2{-4.2f, 0.5f}, engine::Vec2{-4.6f, -1.5f},
+                                          engine::Vec2{-4.2f, -3.5f}};
+    float rangeLength = 13;
+    float rangeHeight = 1.4f;
+    int sortingOrder = 6;
+};
+
+// A squad member's gun, by squad position.
+struct SurvivorGun {
+    int damage;
+    float fireRate;  // shots per second, before the random pause of up to a second
+    int magazin;
+    float time_reload;  // seconds
+};
+
+class SurvivorSquad {
+public:
+    // The ranger's rifle, the mechanic's shotgun, the medic's submachine gun, the veteran's
+    // pistol.
+    static constexpr std::array<SurvivorGun, 4> kGuns{{{70, 0.8f, 5, 2.5f}, {95, 0.6f, 4, 3.f}, {28, 3.f, 20, 2.5f},
+                                                       {40, 1.5f, 8, 1.5f}}};
+
+    // Builds the four survivors under `parent`; `bullet` is their projectile (empty: the
+    // survivors' own tracer, BattleEffects::makeSurvivorShotTemplate).
+    static std::array<engine::GameObject*, 4> addSurvivors(engine::World& world, engine::GameObject& parent,
+                                                           const SurvivorLayout& layout = {},
+                                                           engine::TemplatePtr bullet = {});
+};
+
+}  // namespace scenes
