@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "scenes/boot/BootMenuScene.h"
 #include "scenes/PlaceholderScene.h"
+#include "scenes/battle/BattleScene.h"
 
 namespace scenes {
 
@@ -20,6 +21,8 @@ void registerAllScenes(engine::World& world) {
                                       {kBattle, "Battle"}};
     for (const Stand& s : kStandIns)
         world.registerScene(s.index, [s](engine::World& w) { buildPlaceholderScene(w, s.index, s.name); });
+    world.registerScene(kFirstBattle, battle::buildFirstBattleScene);
+    world.registerScene(kBattle, battle::buildBattleScene);
 }
 
 }  // namespace scenes

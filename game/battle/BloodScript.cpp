@@ -2,7 +2,9 @@
 
 #include "engine/core/World.h"
 
-void BloodScript::Start() { startRoutine(Remove()); }
+void BloodScript::Start() {
+    startRoutine(Remove());
+}
 
 engine::Routine BloodScript::Remove() {
     co_await engine::waitSeconds(kLifetime);

@@ -2,7 +2,9 @@
 
 #include "engine/ui/UiControl.h"
 
-void CostilLovushki::Start() { startRoutine(Unlock()); }
+void CostilLovushki::Start() {
+    startRoutine(Unlock());
+}
 
 engine::Routine CostilLovushki::Unlock() {
     co_await engine::waitSeconds(kDelay);

@@ -5,10 +5,16 @@
 
 namespace {
 
-engine::Vec2 topRight() { return engine::Camera::main(engine::World::current()).viewportToWorld({1, 1}); }
+engine::Vec2 topRight() {
+    return engine::Camera::main(engine::World::current()).viewportToWorld({1, 1});
+}
 
 }  // namespace
 
-float ScreenSize::GetScreenToWorldWidth() { return 2.f * topRight().x; }
+float ScreenSize::GetScreenToWorldWidth() {
+    return 2.f * topRight().x;
+}
 
-float ScreenSize::GetScreenToWorldHeight() { return 3.5f * topRight().y; }
+float ScreenSize::GetScreenToWorldHeight() {
+    return 3.5f * topRight().y;
+}

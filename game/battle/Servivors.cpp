@@ -11,7 +11,9 @@
 
 namespace {
 
-bool isLiveEnemy(const engine::GameObject& o) { return o.compareTag("zoombi") && !o.isDestroyPending(); }
+bool isLiveEnemy(const engine::GameObject& o) {
+    return o.compareTag("zoombi") && !o.isDestroyPending();
+}
 
 }  // namespace
 
@@ -24,9 +26,13 @@ void Servivors::Start() {
     vistrel = getComponent<engine::AudioSource>();
 }
 
-void Servivors::OnTriggerEnter2D(engine::GameObject& other) { NoteEnemy(other); }
+void Servivors::OnTriggerEnter2D(engine::GameObject& other) {
+    NoteEnemy(other);
+}
 
-void Servivors::OnTriggerStay2D(engine::GameObject& other) { NoteEnemy(other); }
+void Servivors::OnTriggerStay2D(engine::GameObject& other) {
+    NoteEnemy(other);
+}
 
 void Servivors::NoteEnemy(engine::GameObject& other) {
     if (!isLiveEnemy(other)) return;
@@ -57,10 +63,11 @@ void Servivors::ForgetGoneEnemies() {
 }
 
 int Servivors::EnemiesInRange() const {
-    return static_cast<int>(std::count_if(inRange_.begin(), inRange_.end(), [](const engine::Ref<engine::GameObject>& r) {
-        engine::GameObject* o = r.get();
-        return o && isLiveEnemy(*o);
-    }));
+    return static_cast<int>(
+        std::count_if(inRange_.begin(), inRange_.end(), [](const engine::Ref<engine::GameObject>& r) {
+            engine::GameObject* o = r.get();
+            return o && isLiveEnemy(*o);
+        }));
 }
 
 bool Servivors::BarricadeStands() const {
@@ -72,6 +79,18 @@ bool Servivors::BarricadeStands() const {
 void Servivors::Update() {
     const float dt = world().time().deltaTime;
     ForgetGoneEnemies();
+
+    // The barricade is looked at first: the tick that finds it gone fires no more.
+    const bool fleeing = !BarricadeStands();
+    if (fleeing) {
+        escape = true;
+        if (!escapeStarted_) {
+            escapeStarted_ = true;
+            // Triggered once: the run clip would restart at every frame's trigger.
+            if (auto* a = anim.get()) a->setTrigger("escape");
+            startRoutine(EscapeRoutine());
+        }
+    }
 
     if (shoot && !escape) {
         const float now = static_cast<float>(world().time().time);
@@ -97,15 +116,7 @@ void Servivors::Update() {
         }
     }
 
-    if (!BarricadeStands()) {
-        escape = true;
-        shoot = false;
-        if (!escapeStarted_) {
-            escapeStarted_ = true;
-            // Triggered once: the run clip would restart at every frame's trigger.
-            if (auto* a = anim.get()) a->setTrigger("escape");
-            startRoutine(EscapeRoutine());
-        }
+    if (fleeing) {
         if (engine::GameObject* w = weapon.get()) w->setActive(false);
         const engine::Vec2 left = engine::rotate({-1, 0}, transform().rotation());
         transform().translate(left * (kEscapeSpeed * dt));

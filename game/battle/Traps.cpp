@@ -25,15 +25,22 @@ bool isArmedTrap(const engine::GameObject& o) {
 
 }  // namespace
 
-std::string Traps::SpotName(int row, int column) { return std::to_string(row) + "_" + std::to_string(column); }
+std::string Traps::SpotName(int row, int column) {
+    return std::to_string(row) + "_" + std::to_string(column);
+}
 
 const engine::TemplatePtr* Traps::TemplateFor(char code) const {
     switch (code) {
-        case '1': return &gas;
-        case '2': return &mina;
-        case '3': return &zvezda;
-        case '4': return &kapkan;
-        default: return nullptr;
+        case '1':
+            return &gas;
+        case '2':
+            return &mina;
+        case '3':
+            return &zvezda;
+        case '4':
+            return &kapkan;
+        default:
+            return nullptr;
     }
 }
 

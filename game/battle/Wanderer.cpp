@@ -8,7 +8,9 @@ void Wanderer::Start() {
     ChooseMoveDirection();
 }
 
-float Wanderer::DrawDecisionTime() { return world().random().range(decisionTime.x, decisionTime.y); }
+float Wanderer::DrawDecisionTime() {
+    return world().random().range(decisionTime.x, decisionTime.y);
+}
 
 void Wanderer::ChooseMoveDirection() {
     currentMoveDirection = world().random().range(0, static_cast<int>(moveDirections.size()));

@@ -24,8 +24,8 @@ public:
     engine::Vec2 decisionTime{1, 4};
     // Seconds left until the next change.
     float decisionTimeCount = 0;
-    std::array<engine::Vec3, 6> moveDirections{engine::Vec3{1, 0, 0}, engine::Vec3{-1, 0, 0}, engine::Vec3{0, 0, 1},
-                                               engine::Vec3{0, 0, -1}, engine::Vec3{0, 0, 0}, engine::Vec3{0, 0, 0}};
+    std::array<engine::Vec3, 6> moveDirections{engine::Vec3{1, 0, 0},  engine::Vec3{-1, 0, 0}, engine::Vec3{0, 0, 1},
+                                               engine::Vec3{0, 0, -1}, engine::Vec3{0, 0, 0},  engine::Vec3{0, 0, 0}};
     // Index into moveDirections.
     int currentMoveDirection = 0;
 

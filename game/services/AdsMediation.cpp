@@ -53,7 +53,8 @@ void AdsMediation::Start() {
     _subscriptions.push_back(subscribe(ev.rewarded, self, &AdsMediation::RewardedVideoOnAdRewardedEvent));
     _subscriptions.push_back(subscribe(ev.interstitialLoadFailed, self, &AdsMediation::InterstitialOnAdLoadFailed));
     _subscriptions.push_back(subscribe(ev.interstitialOpened, self, &AdsMediation::InterstitialOnAdOpenedEvent));
-    _subscriptions.push_back(subscribe(ev.interstitialShowFailed, self, &AdsMediation::InterstitialOnAdShowFailedEvent));
+    _subscriptions.push_back(
+        subscribe(ev.interstitialShowFailed, self, &AdsMediation::InterstitialOnAdShowFailedEvent));
     _subscriptions.push_back(subscribe(ev.interstitialClosed, self, &AdsMediation::InterstitialOnAdClosedEvent));
     _subscriptions.push_back(subscribe(ev.bannerLoadFailed, self, &AdsMediation::BannerOnAdLoadFailedEvent));
     _subscriptions.push_back(subscribe(ev.bannerScreenDismissed, self, &AdsMediation::BannerOnAdScreenDismissedEvent));
@@ -86,23 +87,31 @@ engine::Routine AdsMediation::AutoLoadRewarded() {
     }
 }
 
-void AdsMediation::OnApplicationPause(bool isPaused) { MediationSdk::onApplicationPause(isPaused); }
+void AdsMediation::OnApplicationPause(bool isPaused) {
+    MediationSdk::onApplicationPause(isPaused);
+}
 
 void AdsMediation::ShowBanner() {
     engine::Log::info("Banner loaded");
     MediationSdk::loadBanner(game::mediation::BannerSize::Standard, game::mediation::BannerPosition::Bottom);
 }
 
-void AdsMediation::Show_InterstitialAd() { MediationSdk::showInterstitial(); }
+void AdsMediation::Show_InterstitialAd() {
+    MediationSdk::showInterstitial();
+}
 
-void AdsMediation::LoadInterstitial() { MediationSdk::loadInterstitial(); }
+void AdsMediation::LoadInterstitial() {
+    MediationSdk::loadInterstitial();
+}
 
 void AdsMediation::LoadRewardVideo() {
     _isRewardReady = false;
     MediationSdk::loadRewardedVideo();
 }
 
-bool AdsMediation::IsRewardedReady() const { return MediationSdk::isRewardedVideoAvailable(); }
+bool AdsMediation::IsRewardedReady() const {
+    return MediationSdk::isRewardedVideoAvailable();
+}
 
 void AdsMediation::Show_RewardVideo() {
     MediationSdk::showRewardedVideo();
@@ -112,12 +121,9 @@ void AdsMediation::Show_RewardVideo() {
 void AdsMediation::ImpressionSuccessEvent(const ImpressionData* impression) {
     if (!impression || !impression->revenue) return;
     const std::vector<AnalyticsSdk::Parameter> params = {
-        {"ad_platform", std::string("ironSource")},
-        {"ad_source", impression->adNetwork},
-        {"ad_unit_name", impression->adUnit},
-        {"ad_format", impression->instanceName},
-        {"currency", std::string("USD")},
-        {"value", *impression->revenue},
+        {"ad_platform", std::string("ironSource")}, {"ad_source", impression->adNetwork},
+        {"ad_unit_name", impression->adUnit},       {"ad_format", impression->instanceName},
+        {"currency", std::string("USD")},           {"value", *impression->revenue},
     };
     AnalyticsSdk::logEvent("ad_impression", params);
     AnalyticsSdk::logEvent("ad_iron_source", params);
@@ -128,7 +134,9 @@ void AdsMediation::RestoreGame() {
     world().audio().setVolume(1);
 }
 
-void AdsMediation::InterstitialOnAdLoadFailed(const AdError&) { engine::Log::info("failed to load interstitial"); }
+void AdsMediation::InterstitialOnAdLoadFailed(const AdError&) {
+    engine::Log::info("failed to load interstitial");
+}
 
 void AdsMediation::InterstitialOnAdOpenedEvent(const AdInfo&) {}
 
@@ -147,7 +155,9 @@ void AdsMediation::RewardedVideoOnAdReadyEvent(const AdInfo&) {
     engine::Log::info("Rewarded ready");
 }
 
-void AdsMediation::RewardedVideoOnAdOpenedEvent(const AdInfo&) { engine::Log::info("Rewarded ad opened"); }
+void AdsMediation::RewardedVideoOnAdOpenedEvent(const AdInfo&) {
+    engine::Log::info("Rewarded ad opened");
+}
 
 void AdsMediation::RewardedVideoOnAdRewardedEvent(const Placement&, const AdInfo&) {
     RestoreGame();

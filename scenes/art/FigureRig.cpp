@@ -60,13 +60,14 @@ void FigureRig::leg(Pen& pen, const Build& b, const Joints& j, bool near, const 
 }
 
 void FigureRig::arm(Pen& pen, const Build& b, const Joints& j, bool near, const Ink& upper, const Ink& fore,
-                    const Ink& hand) {
+                    const Ink& hand, bool claws) {
     const Vec2 elbow = near ? j.elbowN : j.elbowF;
     const Vec2 h = near ? j.handN : j.handF;
     const Vec2 back{near ? 0.f : 2.f, 0};
     pen.limb(j.armRoot + back, elbow + back, b.upperArmR, b.upperArmR * 0.9f, upper);
     pen.limb(elbow + back, h + back, b.foreArmR, b.foreArmR * 0.8f, fore);
     pen.ball(h + back, b.handR, hand);
+    if (!claws) return;
     // Crooked fingers: the claws of the dead.
     const Vec2 dir = (h - elbow).normalized();
     const Vec2 side{-dir.y, dir.x};
@@ -100,6 +101,19 @@ void FigureRig::head(Pen& pen, const Build& b, const Joints& j, const Pose& p, c
     pen.fillBall(at({-0.5f, -0.12f}), r * 0.27f, Tone::shade(skin.fill, 0.45f));
     pen.fillBall(at({-0.55f, -0.12f}), r * 0.14f, eye);
     pen.fillBall(at({-0.58f, -0.16f}), r * 0.06f, Color::white());
+}
+
+void FigureRig::humanHead(Pen& pen, const Build& b, const Joints& j, const Ink& skin, Color eye) {
+    const float r = b.headR;
+    auto at = [&](Vec2 local) { return j.head + engine::rotate(local * r, -j.headAngle); };
+    pen.limb(j.chest, j.head, r * 0.36f, r * 0.32f, skin);
+    pen.oval(at({-0.25f, 0.5f}), {r * 0.62f, r * 0.42f}, -j.headAngle, skin);
+    pen.ball(j.head, r, skin);
+    pen.fillOval(at({-0.98f, 0.12f}), {r * 0.2f, r * 0.16f}, -j.headAngle, Tone::shade(skin.fill, 0.92f));
+    pen.fillOval(at({0.18f, 0.12f}), {r * 0.2f, r * 0.26f}, -j.headAngle, Tone::shade(skin.fill, 0.82f));
+    pen.fillBall(at({-0.55f, -0.1f}), r * 0.12f, eye);
+    pen.line(at({-0.78f, -0.36f}), at({-0.38f, -0.34f}), r * 0.1f, Tone::shade(eye, 0.9f));
+    pen.line(at({-0.8f, 0.55f}), at({-0.55f, 0.55f}), r * 0.07f, Tone::shade(skin.fill, 0.6f));
 }
 
 Ink FigureRig::far(const Ink& ink, float f) { return {Tone::shade(ink.fill, f), ink.rim, ink.rimWidth}; }

@@ -55,12 +55,16 @@ public:
     // Standard parts; `near` picks the limb nearer the viewer.
     static void leg(Pen& pen, const Build& b, const Joints& j, bool near, const Ink& thigh, const Ink& shin,
                     const Ink& shoe);
+    // `claws`: the crooked fingers of the dead; the living get a closed fist.
     static void arm(Pen& pen, const Build& b, const Joints& j, bool near, const Ink& upper, const Ink& fore,
-                    const Ink& hand);
+                    const Ink& hand, bool claws = true);
     static void torso(Pen& pen, const Build& b, const Joints& j, const Ink& ink);
     // A round head with a jaw, a sunken eye that glows and an ear; `eye` is the glow colour.
     static void head(Pen& pen, const Build& b, const Joints& j, const Pose& p, const Ink& skin, engine::Color eye,
                      engine::Color mouth);
+
+    // A living face: calm eye, brows, and hair or a cap drawn by the caller.
+    static void humanHead(Pen& pen, const Build& b, const Joints& j, const Ink& skin, engine::Color eye);
 
     // The ink of a part on the far side: the same colours in shadow.
     static Ink far(const Ink& ink, float f = 0.72f);

@@ -39,30 +39,40 @@ struct Look {
 
 const std::array<Look, SurvivorArt::kCount> kLooks{{
     // The ranger.
-    {Color::rgb(0x4E, 0x7A, 0x3A), Color::rgb(0x2C, 0x46, 0x20), Color::rgb(0x5A, 0x4A, 0x36), Color::rgb(0x2A, 0x1E, 0x14),
-     Color::rgb(0xE0, 0xB0, 0x8A), Color::rgb(0x3A, 0x26, 0x18), Color::rgb(0x6E, 0x46, 0x24), Headgear::WideHat, Gun::Rifle},
+    {Color::rgb(0x4E, 0x7A, 0x3A), Color::rgb(0x2C, 0x46, 0x20), Color::rgb(0x5A, 0x4A, 0x36),
+     Color::rgb(0x2A, 0x1E, 0x14), Color::rgb(0xE0, 0xB0, 0x8A), Color::rgb(0x3A, 0x26, 0x18),
+     Color::rgb(0x6E, 0x46, 0x24), Headgear::WideHat, Gun::Rifle},
     // The mechanic.
-    {Color::rgb(0xE8, 0x7C, 0x22), Color::rgb(0x8E, 0x44, 0x10), Color::rgb(0xCC, 0x6A, 0x1C), Color::rgb(0x24, 0x22, 0x22),
-     Color::rgb(0xA8, 0x72, 0x4E), Color::rgb(0x1A, 0x14, 0x10), Color::rgb(0xF4, 0xC8, 0x1C), Headgear::HardHat, Gun::Shotgun},
+    {Color::rgb(0xE8, 0x7C, 0x22), Color::rgb(0x8E, 0x44, 0x10), Color::rgb(0xCC, 0x6A, 0x1C),
+     Color::rgb(0x24, 0x22, 0x22), Color::rgb(0xA8, 0x72, 0x4E), Color::rgb(0x1A, 0x14, 0x10),
+     Color::rgb(0xF4, 0xC8, 0x1C), Headgear::HardHat, Gun::Shotgun},
     // The medic.
-    {Color::rgb(0xB4, 0xD6, 0xE6), Color::rgb(0x5E, 0x8A, 0xA0), Color::rgb(0x7E, 0xA8, 0xC0), Color::rgb(0xE0, 0xE0, 0xE0),
-     Color::rgb(0xF0, 0xC8, 0xA8), Color::rgb(0xD0, 0x98, 0x40), Color::rgb(0xC8, 0x24, 0x24), Headgear::Bandana, Gun::Smg},
+    {Color::rgb(0xB4, 0xD6, 0xE6), Color::rgb(0x5E, 0x8A, 0xA0), Color::rgb(0x7E, 0xA8, 0xC0),
+     Color::rgb(0xE0, 0xE0, 0xE0), Color::rgb(0xF0, 0xC8, 0xA8), Color::rgb(0xD0, 0x98, 0x40),
+     Color::rgb(0xC8, 0x24, 0x24), Headgear::Bandana, Gun::Smg},
     // The veteran.
-    {Color::rgb(0x4C, 0x50, 0x5A), Color::rgb(0x2A, 0x2C, 0x32), Color::rgb(0x30, 0x32, 0x38), Color::rgb(0x14, 0x14, 0x14),
-     Color::rgb(0xC8, 0x98, 0x78), Color::rgb(0xA0, 0xA0, 0xA0), Color::rgb(0x5C, 0x62, 0x34), Headgear::Helmet, Gun::Pistol},
+    {Color::rgb(0x4C, 0x50, 0x5A), Color::rgb(0x2A, 0x2C, 0x32), Color::rgb(0x30, 0x32, 0x38),
+     Color::rgb(0x14, 0x14, 0x14), Color::rgb(0xC8, 0x98, 0x78), Color::rgb(0xA0, 0xA0, 0xA0),
+     Color::rgb(0x5C, 0x62, 0x34), Headgear::Helmet, Gun::Pistol},
 }};
 
 const Color kInk = Color::rgb(0x12, 0x10, 0x10);
 
-const Look& look(int survivor) { return kLooks[static_cast<std::size_t>(std::clamp(survivor, 0, SurvivorArt::kCount - 1))]; }
+const Look& look(int survivor) {
+    return kLooks[static_cast<std::size_t>(std::clamp(survivor, 0, SurvivorArt::kCount - 1))];
+}
 
 // Muzzle of each gun in the gun canvas.
 Vec2 muzzlePixel(Gun g) {
     switch (g) {
-        case Gun::Rifle: return {62, 10};
-        case Gun::Shotgun: return {57, 9};
-        case Gun::Smg: return {49, 10};
-        case Gun::Pistol: return {35, 9};
+        case Gun::Rifle:
+            return {62, 10};
+        case Gun::Shotgun:
+            return {57, 9};
+        case Gun::Smg:
+            return {49, 10};
+        case Gun::Pistol:
+            return {35, 9};
     }
     return {62, 10};
 }
@@ -70,7 +80,9 @@ Vec2 muzzlePixel(Gun g) {
 constexpr Vec2 kHandPixel{46, 47};
 constexpr Vec2 kGripPixel{15, 13};
 
-Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color darker(Color c, float f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
 Path topHalfCircle(Vec2 center, float radius) {
     Path p;
@@ -90,7 +102,7 @@ void head(PixelCanvas& c, Vec2 at, const Look& l, bool profileFar) {
     c.fillCircle(at, 8, l.skin);
     c.fillCircle(at + Vec2{-4, 1}, 2.2f, darker(l.skin, 0.85f));  // ear
     if (!profileFar) {
-        c.fillCircle(at + Vec2{4, -1}, 1.3f, kInk);                      // eye
+        c.fillCircle(at + Vec2{4, -1}, 1.3f, kInk);  // eye
         c.line(at + Vec2{2.5f, -3.5f}, at + Vec2{6, -3.8f}, 1.2f, darker(l.hair, 0.8f));
         c.line(at + Vec2{3, 4}, at + Vec2{6, 3.6f}, 1, darker(l.skin, 0.6f));  // mouth
     }
@@ -108,16 +120,19 @@ void head(PixelCanvas& c, Vec2 at, const Look& l, bool profileFar) {
         case Headgear::Bandana:
             c.fillRect({at.x - 8, at.y - 7, 16, 4.5f}, Paint(l.gear).withBlend(BlendMode::Atop));
             c.fillPolygon({at + Vec2{-8, -6}, at + Vec2{-15, -3}, at + Vec2{-13, 1}, at + Vec2{-8, -3}}, l.gear);
-            c.speckle({at.x - 8, at.y - 7, 16, 4.5f}, 6, 0.5f, 0.8f, Paint(Color{1, 1, 1, 0.8f}).withBlend(BlendMode::Atop), 3);
+            c.speckle({at.x - 8, at.y - 7, 16, 4.5f}, 6, 0.5f, 0.8f,
+                      Paint(Color{1, 1, 1, 0.8f}).withBlend(BlendMode::Atop), 3);
             break;
         case Headgear::Helmet:
             c.fill(topHalfCircle(at + Vec2{0, -2}, 11), l.gear);
             c.fillEllipse(at + Vec2{0, -2}, {13, 2.4f}, darker(l.gear, 0.7f));
             c.line(at + Vec2{-5, -1}, at + Vec2{1, 7}, 1, darker(l.gear, 0.5f));  // chin strap
-            c.speckle({at.x - 10, at.y - 13, 20, 10}, 10, 0.8f, 1.6f, Paint(darker(l.gear, 0.75f)).withBlend(BlendMode::Atop), 12);
+            c.speckle({at.x - 10, at.y - 13, 20, 10}, 10, 0.8f, 1.6f,
+                      Paint(darker(l.gear, 0.75f)).withBlend(BlendMode::Atop), 12);
             break;
     }
-    if (l.gun == Gun::Pistol) c.fillEllipse(at + Vec2{2, 5}, {5, 3}, Color::rgb(0xB8, 0xB8, 0xB8));  // the veteran's beard
+    if (l.gun == Gun::Pistol)
+        c.fillEllipse(at + Vec2{2, 5}, {5, 3}, Color::rgb(0xB8, 0xB8, 0xB8));  // the veteran's beard
 }
 
 void torso(PixelCanvas& c, Vec2 topLeft, const Look& l, float lean) {
@@ -132,7 +147,8 @@ void torso(PixelCanvas& c, Vec2 topLeft, const Look& l, float lean) {
         case Gun::Rifle:  // a bandolier across the chest
             c.line(topLeft + Vec2{4 + lean, 1}, topLeft + Vec2{20, h - 4}, 3, Color::rgb(0x5A, 0x3A, 0x1E));
             for (int k = 0; k < 4; ++k)
-                c.fillRect({topLeft.x + 7 + lean * 0.7f + static_cast<float>(k) * 3.4f, topLeft.y + 5 + static_cast<float>(k) * 4.8f, 2, 3},
+                c.fillRect({topLeft.x + 7 + lean * 0.7f + static_cast<float>(k) * 3.4f,
+                            topLeft.y + 5 + static_cast<float>(k) * 4.8f, 2, 3},
                            Color::rgb(0xC8, 0xA0, 0x40));
             break;
         case Gun::Shotgun:  // overall straps and a chest pocket
@@ -148,11 +164,14 @@ void torso(PixelCanvas& c, Vec2 topLeft, const Look& l, float lean) {
             break;
         }
         case Gun::Pistol:  // coat buttons and a collar
-            for (int k = 0; k < 3; ++k) c.fillCircle(topLeft + Vec2{15, 8 + 7 * static_cast<float>(k)}, 1.2f, Color::rgb(0x9A, 0x8A, 0x50));
-            c.fillPolygon({topLeft + Vec2{5 + lean, -1}, topLeft + Vec2{17 + lean, -1}, topLeft + Vec2{11 + lean, 6}}, l.jacketDark);
+            for (int k = 0; k < 3; ++k)
+                c.fillCircle(topLeft + Vec2{15, 8 + 7 * static_cast<float>(k)}, 1.2f, Color::rgb(0x9A, 0x8A, 0x50));
+            c.fillPolygon({topLeft + Vec2{5 + lean, -1}, topLeft + Vec2{17 + lean, -1}, topLeft + Vec2{11 + lean, 6}},
+                          l.jacketDark);
             break;
     }
-    c.fillRect({topLeft.x, topLeft.y + h - 5, 22, 2.5f}, Paint(Color::rgb(0x2A, 0x1C, 0x12)).withBlend(BlendMode::Atop));
+    c.fillRect({topLeft.x, topLeft.y + h - 5, 22, 2.5f},
+               Paint(Color::rgb(0x2A, 0x1C, 0x12)).withBlend(BlendMode::Atop));
 }
 
 void arm(PixelCanvas& c, Vec2 shoulder, Vec2 hand, const Look& l) {
@@ -168,12 +187,14 @@ void shadow(PixelCanvas& c) {
 }  // namespace
 
 engine::Vec2 SurvivorArt::handOffset() {
+    const float feetY = kBodyHeight * (1.f - kBodyPivot.y);
     return {(kHandPixel.x - kBodyWidth / 2.f) / kBodyWidth * kBodySize.x,
-            (kBodyHeight / 2.f - kHandPixel.y) / kBodyHeight * kBodySize.y};
+            (feetY - kHandPixel.y) / kBodyHeight * kBodySize.y};
 }
 
 engine::Vec2 SurvivorArt::gripOffset() {
-    return {(kGripPixel.x - kGunWidth / 2.f) / kGunWidth * kGunSize.x, (kGunHeight / 2.f - kGripPixel.y) / kGunHeight * kGunSize.y};
+    return {(kGripPixel.x - kGunWidth / 2.f) / kGunWidth * kGunSize.x,
+            (kGunHeight / 2.f - kGripPixel.y) / kGunHeight * kGunSize.y};
 }
 
 engine::Vec2 SurvivorArt::muzzleOffset(int survivor) {
@@ -261,10 +282,12 @@ engine::Bitmap SurvivorArt::drawGun(int survivor, int pose) {
     c.outline(1.2f, kInk);
     if (pose == 1) {
         const Vec2 m = muzzlePixel(l.gun);
-        c.fillPolygon({m + Vec2{0, -4}, m + Vec2{3, -1}, m + Vec2{8, 0}, m + Vec2{3, 1.5f}, m + Vec2{0, 4}, m + Vec2{1, 0}},
-                      Color::rgb(0xFF, 0xE0, 0x70));
-        c.fillCircle(m + Vec2{2, 0}, 4, Paint::radial(m + Vec2{2, 0}, 4, Color{1, 1, 0.8f, 1}, Color{1, 0.6f, 0.1f, 0})
-                                            .withBlend(BlendMode::Add));
+        c.fillPolygon(
+            {m + Vec2{0, -4}, m + Vec2{3, -1}, m + Vec2{8, 0}, m + Vec2{3, 1.5f}, m + Vec2{0, 4}, m + Vec2{1, 0}},
+            Color::rgb(0xFF, 0xE0, 0x70));
+        c.fillCircle(
+            m + Vec2{2, 0}, 4,
+            Paint::radial(m + Vec2{2, 0}, 4, Color{1, 1, 0.8f, 1}, Color{1, 0.6f, 0.1f, 0}).withBlend(BlendMode::Add));
     }
     return c.take();
 }
@@ -293,19 +316,25 @@ void SurvivorArt::registerArt() {
         float drive;
     };
     // Rifle crack, shotgun boom, short SMG bark, light pistol pop.
-    static const std::array<Shot, kCount> kShots{{{0.32f, 5200, 110, 2}, {0.45f, 3000, 70, 4}, {0.13f, 7000, 150, 2},
-                                                  {0.2f, 6400, 180, 1.5f}}};
+    static const std::array<Shot, kCount> kShots{
+        {{0.32f, 5200, 110, 2}, {0.45f, 3000, 70, 4}, {0.13f, 7000, 150, 2}, {0.2f, 6400, 180, 1.5f}}};
     for (int k = 0; k < kCount; ++k) {
         const std::string name = shotSound(k);
         if (engine::SoundLibrary::has(name)) continue;
         const Shot s = kShots[static_cast<std::size_t>(k)];
         engine::SoundLibrary::addGenerator(name, [name, s, k] {
-            engine::Samples out = Synth::tone(Tone{.wave = Waveform::Noise, .duration = s.length, .volume = 0.8f,
-                                                   .cutoff = s.cutoff, .cutoffEnd = 400,
+            engine::Samples out = Synth::tone(Tone{.wave = Waveform::Noise,
+                                                   .duration = s.length,
+                                                   .volume = 0.8f,
+                                                   .cutoff = s.cutoff,
+                                                   .cutoffEnd = 400,
                                                    .envelope = {0.001f, 0.05f, 0.25f, s.length * 0.6f},
                                                    .seed = 50u + static_cast<uint32_t>(k)});
-            Synth::mix(out, Synth::tone(Tone{.wave = Waveform::Sine, .duration = s.length * 0.6f, .frequency = s.thump,
-                                             .frequencyEnd = s.thump * 0.4f, .volume = 0.7f,
+            Synth::mix(out, Synth::tone(Tone{.wave = Waveform::Sine,
+                                             .duration = s.length * 0.6f,
+                                             .frequency = s.thump,
+                                             .frequencyEnd = s.thump * 0.4f,
+                                             .volume = 0.7f,
                                              .envelope = {0.001f, 0.04f, 0.4f, 0.1f}}));
             Synth::distort(out, s.drive);
             return Synth::toClip(name, out, 0.7f);

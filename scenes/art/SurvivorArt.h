@@ -36,8 +36,10 @@ public:
     static std::string gunReloading(int survivor) { return gun(survivor) + ".reload"; }
     static std::string shotSound(int survivor) { return "survivor" + std::to_string(survivor) + ".shot"; }
 
+    // The body's pivot: its feet (the sprite stands on its object's position).
+    static constexpr engine::Vec2 kBodyPivot{0.5f, 4.f / kBodyHeight};
     // Where the gun sits and where its muzzle is, in world units: the hand relative to the
-    // body's centre, the grip and the muzzle relative to the gun's centre.
+    // feet, the grip and the muzzle relative to the gun's centre.
     static engine::Vec2 handOffset();
     static engine::Vec2 gripOffset();
     static engine::Vec2 muzzleOffset(int survivor);

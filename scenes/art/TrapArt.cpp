@@ -50,18 +50,30 @@ void addImage(const std::string& name, engine::ImageLibrary::Generator g) {
 
 void addSound(const std::string& name, std::function<engine::Samples()> make) {
     if (engine::SoundLibrary::has(name)) return;
-    engine::SoundLibrary::addGenerator(name, [name, make] { return engine::Synth::toClip(name, make()); });
+    engine::SoundLibrary::addGenerator(name, [name, make] {
+        engine::Samples s = make();
+        engine::Synth::normalize(s, 0.85f);
+        return engine::Synth::toClip(name, s);
+    });
 }
 
 engine::Samples blastSound(float length, float cutoff, uint32_t seed) {
     using engine::Synth;
     using engine::Tone;
     using engine::Waveform;
-    engine::Samples s = Synth::tone(Tone{.wave = Waveform::Noise, .duration = length, .volume = 0.9f,
-                                         .cutoff = cutoff, .cutoffEnd = 180,
-                                         .envelope = {0.002f, 0.12f, 0.35f, length * 0.6f}, .seed = seed});
-    Synth::mix(s, Synth::tone(Tone{.wave = Waveform::Sine, .duration = length * 0.7f, .frequency = 90,
-                                   .frequencyEnd = 28, .volume = 0.9f, .envelope = {0.002f, 0.1f, 0.5f, 0.3f}}));
+    engine::Samples s = Synth::tone(Tone{.wave = Waveform::Noise,
+                                         .duration = length,
+                                         .volume = 0.9f,
+                                         .cutoff = cutoff,
+                                         .cutoffEnd = 180,
+                                         .envelope = {0.002f, 0.12f, 0.35f, length * 0.6f},
+                                         .seed = seed});
+    Synth::mix(s, Synth::tone(Tone{.wave = Waveform::Sine,
+                                   .duration = length * 0.7f,
+                                   .frequency = 90,
+                                   .frequencyEnd = 28,
+                                   .volume = 0.9f,
+                                   .envelope = {0.002f, 0.1f, 0.5f, 0.3f}}));
     Synth::distort(s, 3);
     return s;
 }
@@ -72,11 +84,12 @@ engine::Bitmap TrapArt::drawGas() {
     PixelCanvas c(64, 96);
     shadow(c, {32, 89}, {22, 6});
     const Rect body{15, 24, 34, 66};
-    c.fillRoundedRect(body, 12, Paint::linear({15, 0}, {49, 0},
-                                              {{0.f, Color::rgb(0x5E, 0x0C, 0x0C)},
-                                               {0.32f, Color::rgb(0xD8, 0x36, 0x28)},
-                                               {0.5f, Color::rgb(0xF2, 0x6C, 0x52)},
-                                               {1.f, Color::rgb(0x4C, 0x08, 0x0A)}}));
+    c.fillRoundedRect(body, 12,
+                      Paint::linear({15, 0}, {49, 0},
+                                    {{0.f, Color::rgb(0x5E, 0x0C, 0x0C)},
+                                     {0.32f, Color::rgb(0xD8, 0x36, 0x28)},
+                                     {0.5f, Color::rgb(0xF2, 0x6C, 0x52)},
+                                     {1.f, Color::rgb(0x4C, 0x08, 0x0A)}}));
     // The white band with the black flame diamond: the sign of a flammable gas.
     c.fillRect({15, 48, 34, 11}, Paint(Color::rgb(0xEC, 0xE4, 0xD4)).withBlend(BlendMode::Atop));
     c.fillPolygon({{32, 49.5f}, {37, 53.5f}, {32, 57.5f}, {27, 53.5f}}, kInk);
@@ -86,7 +99,8 @@ engine::Bitmap TrapArt::drawGas() {
     c.speckle(body, 16, 0.5f, 1.4f, Paint(Color::rgb(0x30, 0x10, 0x08, 0xA0)).withBlend(BlendMode::Atop), 5);
     c.line({22, 30}, {22, 82}, 3, Color{1, 1, 1, 0.33f});
     // Neck, valve and hand wheel.
-    c.fillRect({26, 13, 12, 13}, Paint::linear({26, 0}, Color::rgb(0x5A, 0x5E, 0x66), {38, 0}, Color::rgb(0xA8, 0xAE, 0xB8)));
+    c.fillRect({26, 13, 12, 13},
+               Paint::linear({26, 0}, Color::rgb(0x5A, 0x5E, 0x66), {38, 0}, Color::rgb(0xA8, 0xAE, 0xB8)));
     c.fillRect({21, 9, 22, 5}, Color::rgb(0x3A, 0x3E, 0x46));
     c.strokeCircle({32, 7}, 5, 2, Color::rgb(0x8A, 0x90, 0x9A));
     c.line({27, 7}, {37, 7}, 1.5f, Color::rgb(0x8A, 0x90, 0x9A));
@@ -97,8 +111,10 @@ engine::Bitmap TrapArt::drawGas() {
 engine::Bitmap TrapArt::drawMine() {
     PixelCanvas c(80, 44);
     shadow(c, {40, 32}, {36, 10});
-    c.fillEllipse({40, 27}, {34, 12}, Paint::radial({34, 22}, 36, Color::rgb(0x72, 0x7A, 0x3C), Color::rgb(0x2C, 0x32, 0x16)));
-    c.fillEllipse({40, 22}, {29, 9}, Paint::radial({36, 19}, 30, Color::rgb(0x86, 0x8E, 0x48), Color::rgb(0x3E, 0x46, 0x20)));
+    c.fillEllipse({40, 27}, {34, 12},
+                  Paint::radial({34, 22}, 36, Color::rgb(0x72, 0x7A, 0x3C), Color::rgb(0x2C, 0x32, 0x16)));
+    c.fillEllipse({40, 22}, {29, 9},
+                  Paint::radial({36, 19}, 30, Color::rgb(0x86, 0x8E, 0x48), Color::rgb(0x3E, 0x46, 0x20)));
     c.strokeEllipse({40, 22}, {29, 9}, 1.2f, Color::rgb(0x24, 0x28, 0x12));
     // Bolts around the rim.
     for (int k = 0; k < 8; ++k) {
@@ -106,7 +122,8 @@ engine::Bitmap TrapArt::drawMine() {
         c.fillCircle({40 + 24 * std::cos(a), 22 + 7.2f * std::sin(a)}, 1.3f, Color::rgb(0x1E, 0x22, 0x10));
     }
     // The pressure plate with its three prongs, and the armed light.
-    c.fillEllipse({40, 20}, {11, 4.5f}, Paint::linear({29, 0}, Color::rgb(0x9A, 0x9C, 0xA0), {51, 0}, Color::rgb(0x50, 0x52, 0x58)));
+    c.fillEllipse({40, 20}, {11, 4.5f},
+                  Paint::linear({29, 0}, Color::rgb(0x9A, 0x9C, 0xA0), {51, 0}, Color::rgb(0x50, 0x52, 0x58)));
     for (float dx : {-5.f, 0.f, 5.f}) c.line({40 + dx, 19}, {40 + dx * 1.2f, 13}, 1.6f, Color::rgb(0x6A, 0x6C, 0x72));
     c.noise({6, 10, 68, 30}, 0.12f, 4, 9);
     c.outline(1.2f, kInk);
@@ -119,7 +136,8 @@ engine::Bitmap TrapArt::drawStar() {
     PixelCanvas c(88, 48);
     const Vec2 center{44, 24};
     // Scorched ground under the sign.
-    c.fillEllipse(center, {42, 21}, Paint::radial(center, 42, Color::rgb(0x20, 0x06, 0x2A, 0xB0), Color::rgb(0x10, 0x02, 0x18, 0x00)));
+    c.fillEllipse(center, {42, 21},
+                  Paint::radial(center, 42, Color::rgb(0x20, 0x06, 0x2A, 0xB0), Color::rgb(0x10, 0x02, 0x18, 0x00)));
     const std::vector<Vec2> p = starPoints(center, {36, 17});
     const std::vector<Vec2> star{p[0], p[2], p[4], p[1], p[3]};
     const Color line = Color::rgb(0xD0, 0x60, 0xFF);
@@ -151,7 +169,8 @@ engine::Bitmap TrapArt::drawBearTrap(bool closed) {
         c.line({x0, 41}, {x1, 39}, 1.5f, steel);
         c.fillCircle({x1, 40}, 3.5f, darkSteel);
     }
-    for (int k = 0; k < 4; ++k) c.strokeEllipse({20.f - 4.f * static_cast<float>(k), 50.f + static_cast<float>(k)}, {3, 2}, 1.2f, darkSteel);
+    for (int k = 0; k < 4; ++k)
+        c.strokeEllipse({20.f - 4.f * static_cast<float>(k), 50.f + static_cast<float>(k)}, {3, 2}, 1.2f, darkSteel);
     c.fillEllipse({44, 42}, {14, 5}, darkSteel);
     if (!closed) {
         // Open jaws lie flat in a ring, teeth pointing in, the pan in the middle.
@@ -180,12 +199,14 @@ engine::Bitmap TrapArt::drawBearTrap(bool closed) {
         for (int k = 0; k < 6; ++k) {
             const float y = 14 + static_cast<float>(k) * 4.6f;
             const float s = k % 2 == 0 ? 1.f : -1.f;
-            c.fillPolygon({{44 - s * 4, y}, {44 + s * 3, y + 2.3f}, {44 - s * 4, y + 4.6f}}, Color::rgb(0xD8, 0xDC, 0xE2));
+            c.fillPolygon({{44 - s * 4, y}, {44 + s * 3, y + 2.3f}, {44 - s * 4, y + 4.6f}},
+                          Color::rgb(0xD8, 0xDC, 0xE2));
         }
         c.line({44, 10}, {44, 42}, 1, Color::rgb(0x60, 0x14, 0x10, 0xC0));
     }
     c.noise({4, 4, 80, 50}, 0.1f, 4, closed ? 3u : 2u);
-    c.speckle({6, 20, 76, 30}, 14, 0.6f, 1.5f, Paint(Color::rgb(0x7A, 0x3A, 0x18, 0xB0)).withBlend(BlendMode::Atop), 13);
+    c.speckle({6, 20, 76, 30}, 14, 0.6f, 1.5f, Paint(Color::rgb(0x7A, 0x3A, 0x18, 0xB0)).withBlend(BlendMode::Atop),
+              13);
     c.outline(1.2f, kInk);
     return c.take();
 }
@@ -200,28 +221,32 @@ engine::Bitmap TrapArt::drawBlast(int frame, bool gas) {
     const float fade = t < 0.45f ? 1.f : 1.f - (t - 0.45f) * 1.5f;
     if (gas) {
         // Gas burns hot and clean: a white-blue heart, a yellow body and a blue rim.
-        c.fillCircle(center, radius, Paint::radial(center, radius,
-                                                   {{0.f, Color{1, 1, 1, fade}},
-                                                    {0.25f, Color{0.75f, 0.9f, 1, fade}},
-                                                    {0.5f, Color{1, 0.86f, 0.3f, fade * 0.95f}},
-                                                    {0.8f, Color{1, 0.45f, 0.1f, fade * 0.7f}},
-                                                    {1.f, Color{0.2f, 0.4f, 1, 0}}}));
+        c.fillCircle(center, radius,
+                     Paint::radial(center, radius,
+                                   {{0.f, Color{1, 1, 1, fade}},
+                                    {0.25f, Color{0.75f, 0.9f, 1, fade}},
+                                    {0.5f, Color{1, 0.86f, 0.3f, fade * 0.95f}},
+                                    {0.8f, Color{1, 0.45f, 0.1f, fade * 0.7f}},
+                                    {1.f, Color{0.2f, 0.4f, 1, 0}}}));
         c.strokeCircle(center, radius * 0.92f, 3, Paint(Color{0.35f, 0.55f, 1, fade * 0.6f}).withBlend(BlendMode::Add));
         for (int k = 0; k < 8; ++k) {
             const float a = static_cast<float>(k) * kPi / 4.f + t;
             const Vec2 tip = center + Vec2{std::cos(a), std::sin(a)} * (radius * 1.1f);
-            c.line(center + Vec2{std::cos(a), std::sin(a)} * (radius * 0.5f), tip, 3, Color{1, 0.9f, 0.5f, fade * 0.7f});
+            c.line(center + Vec2{std::cos(a), std::sin(a)} * (radius * 0.5f), tip, 3,
+                   Color{1, 0.9f, 0.5f, fade * 0.7f});
         }
     } else {
         // A mine throws up earth: a dark dust cloud around an orange core, clods flying.
         c.fillEllipse(center + Vec2{0, 4}, {radius * 1.1f, radius * 0.8f},
-                      Paint::radial(center, radius * 1.1f, Color{0.3f, 0.22f, 0.16f, 0.85f * fade}, Color{0.2f, 0.16f, 0.12f, 0}));
+                      Paint::radial(center, radius * 1.1f, Color{0.3f, 0.22f, 0.16f, 0.85f * fade},
+                                    Color{0.2f, 0.16f, 0.12f, 0}));
         const float core = radius * (1.f - 0.5f * t);
-        c.fillCircle(center - Vec2{0, radius * 0.2f}, core, Paint::radial(center, core,
-                                                                           {{0.f, Color{1, 0.97f, 0.8f, fade}},
-                                                                            {0.35f, Color{1, 0.7f, 0.2f, fade}},
-                                                                            {0.75f, Color{0.85f, 0.25f, 0.08f, fade * 0.8f}},
-                                                                            {1.f, Color{0.4f, 0.1f, 0.05f, 0}}}));
+        c.fillCircle(center - Vec2{0, radius * 0.2f}, core,
+                     Paint::radial(center, core,
+                                   {{0.f, Color{1, 0.97f, 0.8f, fade}},
+                                    {0.35f, Color{1, 0.7f, 0.2f, fade}},
+                                    {0.75f, Color{0.85f, 0.25f, 0.08f, fade * 0.8f}},
+                                    {1.f, Color{0.4f, 0.1f, 0.05f, 0}}}));
         c.speckle({center.x - radius, center.y - radius * 1.3f, radius * 2, radius * 1.6f}, 18, 1.2f, 3.f,
                   Color{0.22f, 0.16f, 0.1f, fade}, 31u + static_cast<uint32_t>(frame));
     }
@@ -234,9 +259,13 @@ engine::Bitmap TrapArt::drawStarFlash(int frame) {
     const float alpha = 1.f - t * 0.85f;
     const float top = 100 - 96 * std::min(1.f, 0.4f + t);
     // A column of violet light rising from the sign, thinning at its top.
-    c.fillRect({24, top, 24, 100 - top}, Paint::linear({0, top}, Color{0.7f, 0.4f, 1, 0}, {0, 100}, Color{0.85f, 0.6f, 1, alpha}));
-    c.fillRect({31, top, 10, 100 - top}, Paint::linear({0, top}, Color{1, 1, 1, 0}, {0, 100}, Color{1, 0.95f, 1, alpha}));
-    c.fillEllipse({36, 100}, {30, 9}, Paint::radial({36, 100}, 30, Color{0.9f, 0.6f, 1, alpha}, Color{0.6f, 0.2f, 0.9f, 0}).withBlend(BlendMode::Add));
+    c.fillRect({24, top, 24, 100 - top},
+               Paint::linear({0, top}, Color{0.7f, 0.4f, 1, 0}, {0, 100}, Color{0.85f, 0.6f, 1, alpha}));
+    c.fillRect({31, top, 10, 100 - top},
+               Paint::linear({0, top}, Color{1, 1, 1, 0}, {0, 100}, Color{1, 0.95f, 1, alpha}));
+    c.fillEllipse({36, 100}, {30, 9},
+                  Paint::radial({36, 100}, 30, Color{0.9f, 0.6f, 1, alpha}, Color{0.6f, 0.2f, 0.9f, 0})
+                      .withBlend(BlendMode::Add));
     c.speckle({10, top, 52, 100 - top}, 12, 0.8f, 1.8f, Color{1, 0.9f, 1, alpha}, 41u + static_cast<uint32_t>(frame));
     return c.take();
 }
@@ -273,7 +302,9 @@ engine::Bitmap TrapArt::drawSpark(int frame) {
 
 engine::Bitmap TrapArt::drawTracer() {
     PixelCanvas c(28, 8);
-    c.fillRoundedRect({1, 1, 26, 6}, 3, Paint::linear({0, 0}, Color{1, 0.6f, 0.1f, 0}, {27, 0}, Color{1, 0.9f, 0.5f, 1}).withBlend(BlendMode::Add));
+    c.fillRoundedRect(
+        {1, 1, 26, 6}, 3,
+        Paint::linear({0, 0}, Color{1, 0.6f, 0.1f, 0}, {27, 0}, Color{1, 0.9f, 0.5f, 1}).withBlend(BlendMode::Add));
     c.fillRoundedRect({16, 2.5f, 10, 3}, 1.5f, Color{1, 1, 0.85f, 1});
     return c.take();
 }
@@ -297,25 +328,46 @@ void TrapArt::registerArt() {
     addSound(kMineSound, [] { return blastSound(0.9f, 2600, 21); });
     addSound(kGasSound, [] {
         // A hiss before the bang: the cylinder bursts, then the gas goes up.
-        engine::Samples s = Synth::tone(Tone{.wave = Waveform::Noise, .duration = 0.12f, .volume = 0.4f, .cutoff = 9000,
-                                             .envelope = {0.01f, 0.02f, 0.8f, 0.04f}, .seed = 4});
+        engine::Samples s = Synth::tone(Tone{.wave = Waveform::Noise,
+                                             .duration = 0.12f,
+                                             .volume = 0.4f,
+                                             .cutoff = 9000,
+                                             .envelope = {0.01f, 0.02f, 0.8f, 0.04f},
+                                             .seed = 4});
         Synth::mix(s, blastSound(1.1f, 5200, 22), 1, 0.08f);
         return s;
     });
     addSound(kStarSound, [] {
-        Tone bell{.wave = Waveform::Triangle, .volume = 0.6f, .vibratoHz = 6, .vibratoDepth = 0.3f,
+        Tone bell{.wave = Waveform::Triangle,
+                  .volume = 0.6f,
+                  .vibratoHz = 6,
+                  .vibratoDepth = 0.3f,
                   .envelope = {0.01f, 0.2f, 0.4f, 0.5f}};
         engine::Samples s = Synth::melody({{76, 0, 0.7f}, {83, 0.08f, 0.7f}, {88, 0.16f, 0.8f}}, bell);
         Synth::echo(s, 0.12f, 0.4f, 0.4f);
         return s;
     });
     addSound(kBearSound, [] {
-        engine::Samples s = Synth::tone(Tone{.wave = Waveform::Square, .duration = 0.07f, .frequency = 900,
-                                             .frequencyEnd = 300, .volume = 0.7f, .envelope = {0.001f, 0.02f, 0.3f, 0.04f}});
-        Synth::mix(s, Synth::tone(Tone{.wave = Waveform::Noise, .duration = 0.18f, .volume = 0.8f, .cutoff = 7000,
-                                       .cutoffEnd = 1200, .envelope = {0.001f, 0.03f, 0.2f, 0.12f}, .seed = 8}));
-        Synth::mix(s, Synth::tone(Tone{.wave = Waveform::Sine, .duration = 0.35f, .frequency = 1800,
-                                       .volume = 0.25f, .envelope = {0.001f, 0.05f, 0.3f, 0.25f}}), 1, 0.02f);
+        engine::Samples s = Synth::tone(Tone{.wave = Waveform::Square,
+                                             .duration = 0.07f,
+                                             .frequency = 900,
+                                             .frequencyEnd = 300,
+                                             .volume = 0.7f,
+                                             .envelope = {0.001f, 0.02f, 0.3f, 0.04f}});
+        Synth::mix(s, Synth::tone(Tone{.wave = Waveform::Noise,
+                                       .duration = 0.18f,
+                                       .volume = 0.8f,
+                                       .cutoff = 7000,
+                                       .cutoffEnd = 1200,
+                                       .envelope = {0.001f, 0.03f, 0.2f, 0.12f},
+                                       .seed = 8}));
+        Synth::mix(s,
+                   Synth::tone(Tone{.wave = Waveform::Sine,
+                                    .duration = 0.35f,
+                                    .frequency = 1800,
+                                    .volume = 0.25f,
+                                    .envelope = {0.001f, 0.05f, 0.3f, 0.25f}}),
+                   1, 0.02f);
         return s;
     });
 }

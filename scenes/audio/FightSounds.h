@@ -24,9 +24,9 @@ public:
     static constexpr std::array<const char*, 8> kShotFamilies = {"pistol", "smg",   "shotgun", "rifle",
                                                                  "heavy",  "flame", "gauss",   "launcher"};
     static constexpr std::array<const char*, 17> kNames = {
-        "shot_pistol", "shot_smg",      "shot_shotgun",  "shot_rifle",  "shot_heavy",  "shot_flame",
-        "shot_gauss",  "shot_launcher", "reload",        "barricade_hit", "enemy_fall", "trap_blast",
-        "trap_spring", "survivor_shot", "victory",       "defeat",      "click"};
+        "shot_pistol", "shot_smg",      "shot_shotgun", "shot_rifle",    "shot_heavy", "shot_flame",
+        "shot_gauss",  "shot_launcher", "reload",       "barricade_hit", "enemy_fall", "trap_blast",
+        "trap_spring", "survivor_shot", "victory",      "defeat",        "click"};
 
     // Registers every sound above (once; later calls keep the clips already made).
     static void registerAll();

@@ -237,7 +237,7 @@ void buildBootMenuScene(World& world) {
     version.size = 16;
     version.color = SceneLook::kQuiet;
     version.align = engine::TextAlign::Right;
-    auto& v = SceneLook::line(world, root, "Version", std::string("v") + game::GameInfo::kVersion, 684, 24, version);
+    auto& v = SceneLook::line(world, root, "Version", std::string("v") + game::GameInfo::kVersion, 12, 24, version);
     v.rect.w -= 24;
 }
 

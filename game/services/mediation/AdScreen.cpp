@@ -47,8 +47,8 @@ void AdScreen::build() {
     engine::Image& backdrop = UiFactory::panel(root, "AdsVideoBackdrop", engine::Canvas::kScreen, kBackdrop, 0);
     engine::GameObject& b = backdrop.gameObject();
 
-    title_ = &UiFactory::label(b, "AdsVideoTitle", {32, 24, 600, 40}, "",
-                               style(26, kQuiet, engine::TextAlign::Left, true));
+    title_ =
+        &UiFactory::label(b, "AdsVideoTitle", {32, 24, 600, 40}, "", style(26, kQuiet, engine::TextAlign::Left, true));
     countdown_ = &UiFactory::label(b, "AdsVideoCountdown", {660, 24, 420, 40}, "",
                                    style(26, Color::white(), engine::TextAlign::Right, true));
 
@@ -85,9 +85,13 @@ void AdScreen::show(Kind kind, float seconds) {
     refresh();
 }
 
-void AdScreen::hide() { gameObject().setActive(false); }
+void AdScreen::hide() {
+    gameObject().setActive(false);
+}
 
-bool AdScreen::isShown() const { return gameObject().activeInHierarchy(); }
+bool AdScreen::isShown() const {
+    return gameObject().activeInHierarchy();
+}
 
 void AdScreen::close() {
     if (!isShown()) return;

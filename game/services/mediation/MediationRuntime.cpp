@@ -21,21 +21,28 @@ namespace {
 using S = MediationSettings;
 
 engine::Routine delayed(float seconds, std::function<void()> fn) {
-    if (seconds > 0) co_await engine::waitRealSeconds(seconds);
-    else co_await engine::nextFrame();
+    if (seconds > 0)
+        co_await engine::waitRealSeconds(seconds);
+    else
+        co_await engine::nextFrame();
     fn();
 }
 
 const char* unitName(AdUnit unit) {
     switch (unit) {
-        case AdUnit::Interstitial: return "interstitial";
-        case AdUnit::RewardedVideo: return "rewarded_video";
-        case AdUnit::Banner: return "banner";
+        case AdUnit::Interstitial:
+            return "interstitial";
+        case AdUnit::RewardedVideo:
+            return "rewarded_video";
+        case AdUnit::Banner:
+            return "banner";
     }
     return "unknown";
 }
 
-MediationSdk::Events& ev() { return MediationSdk::events(); }
+MediationSdk::Events& ev() {
+    return MediationSdk::events();
+}
 
 // A 320 x 50 phone banner at the reference screen's scale.
 constexpr engine::Vec2 kBannerSize{480, 75};
@@ -74,13 +81,17 @@ void MediationRuntime::setUp() {
     screen_ = &screen;
 }
 
-AdScreen& MediationRuntime::screen() const { return *screen_; }
+AdScreen& MediationRuntime::screen() const {
+    return *screen_;
+}
 
 AdInfo MediationRuntime::infoFor(AdUnit unit) {
     return AdInfo{unitName(unit), kNetwork, std::string(kNetwork) + "_" + unitName(unit)};
 }
 
-void MediationRuntime::after(float seconds, std::function<void()> fn) { startRoutine(delayed(seconds, std::move(fn))); }
+void MediationRuntime::after(float seconds, std::function<void()> fn) {
+    startRoutine(delayed(seconds, std::move(fn)));
+}
 
 bool MediationRuntime::drawFill() {
     const float rate = S::number(S::kFillRate, 1, 0, 1);
@@ -93,7 +104,9 @@ bool MediationRuntime::hasUnit(AdUnit unit) const {
     return std::find(units_.begin(), units_.end(), unit) != units_.end();
 }
 
-float MediationRuntime::loadSeconds() const { return S::number(S::kLoadSeconds, 1, 0, 600); }
+float MediationRuntime::loadSeconds() const {
+    return S::number(S::kLoadSeconds, 1, 0, 600);
+}
 
 // ---- initialisation
 
@@ -161,7 +174,8 @@ std::optional<AdError> MediationRuntime::showBlocker(LoadState loaded, const cha
     if (!initialized_) return AdError{AdErrorCode::kNotInitialized, "the ad service is not initialised"};
     if (screen_ && screen_->isShown()) return AdError{AdErrorCode::kAlreadyShowing, "another ad is on screen"};
     if (loaded != LoadState::Ready) return AdError{AdErrorCode::kNotLoaded, std::string("no ") + what + " is loaded"};
-    if (S::flag(S::kFailShow)) return AdError{AdErrorCode::kPlaybackFailed, std::string("the ") + what + " could not be played"};
+    if (S::flag(S::kFailShow))
+        return AdError{AdErrorCode::kPlaybackFailed, std::string("the ") + what + " could not be played"};
     return std::nullopt;
 }
 
@@ -269,9 +283,11 @@ void MediationRuntime::startBannerLoad() {
 
 void MediationRuntime::showBannerStrip() {
     if (!banner_) {
-        engine::Canvas& canvas = engine::UiFactory::canvas(world(), "AdsBanner", AdScreen::kSortingOrder - 1, &gameObject());
-        engine::Image& strip = engine::UiFactory::panel(canvas.gameObject(), "AdsBannerStrip", {0, 0, kBannerSize.x, kBannerSize.y},
-                                                        engine::Color::rgb(0x24, 0x3B, 0x5E), 8);
+        engine::Canvas& canvas =
+            engine::UiFactory::canvas(world(), "AdsBanner", AdScreen::kSortingOrder - 1, &gameObject());
+        engine::Image& strip =
+            engine::UiFactory::panel(canvas.gameObject(), "AdsBannerStrip", {0, 0, kBannerSize.x, kBannerSize.y},
+                                     engine::Color::rgb(0x24, 0x3B, 0x5E), 8);
         engine::TextStyle s = engine::UiFactory::captionStyle(26);
         engine::UiFactory::label(strip.gameObject(), "AdsBannerText", {0, 0, kBannerSize.x, kBannerSize.y},
                                  "LASTLINE - hold the line", s);
@@ -292,7 +308,9 @@ void MediationRuntime::destroyBanner() {
     if (banner_) banner_->setActive(false);
 }
 
-bool MediationRuntime::bannerShown() const { return banner_ && banner_->activeInHierarchy(); }
+bool MediationRuntime::bannerShown() const {
+    return banner_ && banner_->activeInHierarchy();
+}
 
 // ---- impressions
 

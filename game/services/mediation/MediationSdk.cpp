@@ -6,7 +6,9 @@
 namespace game::mediation {
 
 namespace {
-MediationRuntime& runtime() { return MediationRuntime::of(engine::World::current()); }
+MediationRuntime& runtime() {
+    return MediationRuntime::of(engine::World::current());
+}
 }  // namespace
 
 MediationSdk::Events& MediationSdk::events() {
@@ -14,17 +16,39 @@ MediationSdk::Events& MediationSdk::events() {
     return e;
 }
 
-void MediationSdk::init(const std::string& appKey, const std::vector<AdUnit>& adUnits) { runtime().init(appKey, adUnits); }
-void MediationSdk::validateIntegration() { runtime().validateIntegration(); }
-void MediationSdk::loadInterstitial() { runtime().loadInterstitial(); }
-void MediationSdk::showInterstitial() { runtime().showInterstitial(); }
-bool MediationSdk::isInterstitialReady() { return runtime().isInterstitialReady(); }
-void MediationSdk::loadRewardedVideo() { runtime().loadRewardedVideo(); }
-void MediationSdk::showRewardedVideo() { runtime().showRewardedVideo(); }
-bool MediationSdk::isRewardedVideoAvailable() { return runtime().isRewardedVideoAvailable(); }
-void MediationSdk::loadBanner(BannerSize size, BannerPosition position) { runtime().loadBanner(size, position); }
-void MediationSdk::destroyBanner() { runtime().destroyBanner(); }
-void MediationSdk::onApplicationPause(bool isPaused) { runtime().setPaused(isPaused); }
+void MediationSdk::init(const std::string& appKey, const std::vector<AdUnit>& adUnits) {
+    runtime().init(appKey, adUnits);
+}
+void MediationSdk::validateIntegration() {
+    runtime().validateIntegration();
+}
+void MediationSdk::loadInterstitial() {
+    runtime().loadInterstitial();
+}
+void MediationSdk::showInterstitial() {
+    runtime().showInterstitial();
+}
+bool MediationSdk::isInterstitialReady() {
+    return runtime().isInterstitialReady();
+}
+void MediationSdk::loadRewardedVideo() {
+    runtime().loadRewardedVideo();
+}
+void MediationSdk::showRewardedVideo() {
+    runtime().showRewardedVideo();
+}
+bool MediationSdk::isRewardedVideoAvailable() {
+    return runtime().isRewardedVideoAvailable();
+}
+void MediationSdk::loadBanner(BannerSize size, BannerPosition position) {
+    runtime().loadBanner(size, position);
+}
+void MediationSdk::destroyBanner() {
+    runtime().destroyBanner();
+}
+void MediationSdk::onApplicationPause(bool isPaused) {
+    runtime().setPaused(isPaused);
+}
 
 void MediationSdk::resetForTests() {
     // Cleared rather than replaced: the events keep counting their ids, so a late remove by

@@ -21,7 +21,9 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-std::string defaultPath() { return std::string(LASTLINE_ASSET_DIR) + "/settings/ads.txt"; }
+std::string defaultPath() {
+    return std::string(LASTLINE_ASSET_DIR) + "/settings/ads.txt";
+}
 
 struct Defaults {
     std::string path = defaultPath();
@@ -124,6 +126,8 @@ void MediationSettings::setDefaultsFile(std::string path) {
     d.values.clear();
 }
 
-void MediationSettings::resetDefaultsFile() { setDefaultsFile(defaultPath()); }
+void MediationSettings::resetDefaultsFile() {
+    setDefaultsFile(defaultPath());
+}
 
 }  // namespace game::mediation

@@ -23,7 +23,8 @@ using engine::Vec2;
 
 namespace {
 
-engine::SpriteRenderer& sprite(GameObject& o, const std::string& image, Vec2 size, int order, Vec2 pivot = {0.5f, 0.5f}) {
+engine::SpriteRenderer& sprite(GameObject& o, const std::string& image, Vec2 size, int order,
+                               Vec2 pivot = {0.5f, 0.5f}) {
     auto& s = o.addComponent<engine::SpriteRenderer>();
     s.image = image;
     s.size = size;
@@ -39,7 +40,8 @@ std::vector<std::string> frames(int count, std::string (*name)(int)) {
 }
 
 // A one-shot effect child, inactive until its trap goes off; it plays once when shown.
-GameObject& effect(GameObject& trap, const char* name, std::vector<std::string> clip, float fps, Vec2 size, Vec2 offset) {
+GameObject& effect(GameObject& trap, const char* name, std::vector<std::string> clip, float fps, Vec2 size,
+                   Vec2 offset) {
     engine::World& world = trap.world();
     GameObject& fx = world.createObject(name, &trap);
     fx.transform().setLocalPosition({offset, 0});
@@ -69,9 +71,10 @@ TrapTemplates BattleTraps::makeTemplates() {
     TrapTemplates t;
     // The blasts last as long as the trap stays after going off: 6 frames at 12 a second.
     t.gas = engine::makeTemplate(Traps::kGasName, [](GameObject& root) {
-        // The cylinder stands on its spot; a shot through its body sets it off.
-        sprite(root, TrapArt::kGas, {0.48f, 0.72f}, kTrapOrder, {0.5f, 0.12f});
-        UniversTraps& trap = trapRoot(root, TrapArt::kGasSound, {0.42f, 0.66f}, {0, 0.26f});
+        // The cylinder stands on its spot, as tall as a walker's chest: a shot along the
+        // lane at a gun's height goes through its body and sets it off.
+        sprite(root, TrapArt::kGas, {0.56f, 0.84f}, kTrapOrder, {0.5f, 0.08f});
+        UniversTraps& trap = trapRoot(root, TrapArt::kGasSound, {0.44f, 0.86f}, {0, 0.4f});
         trap.vzriv = true;
         GameObject& fx = effect(root, "blast", frames(TrapArt::kGasBlastFrames, &TrapArt::gasBlastFrame), 12,
                                 {kGasBlastRadius * 2.2f, kGasBlastRadius * 2.2f}, {0, 0.2f});
@@ -91,8 +94,8 @@ TrapTemplates BattleTraps::makeTemplates() {
         sprite(root, TrapArt::kStar, {0.9f, 0.49f}, kTrapOrder);
         UniversTraps& trap = trapRoot(root, TrapArt::kStarSound, {0.6f, 0.36f}, {});
         trap.zvezda = true;
-        trap.anim = &effect(root, "flash", frames(TrapArt::kStarFlashFrames, &TrapArt::starFlashFrame), 10, {0.72f, 1.12f},
-                            {0, 0.5f});
+        trap.anim = &effect(root, "flash", frames(TrapArt::kStarFlashFrames, &TrapArt::starFlashFrame), 10,
+                            {0.72f, 1.12f}, {0, 0.5f});
     });
     t.kapkan = engine::makeTemplate(Traps::kBearTrapName, [](GameObject& root) {
         UniversTraps& trap = trapRoot(root, TrapArt::kBearSound, {0.5f, 0.34f}, {});

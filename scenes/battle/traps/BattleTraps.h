@@ -36,11 +36,12 @@ struct TrapTemplates {
     engine::TemplatePtr kapkan;
 };
 
-// Where the twenty battle spots lie: row r on the lane of lane point r + 1 (its y), column c
-// at columnX[c]. Column 0 is the one nearest the barricade.
+// Where the twenty battle spots lie: row r on the ground of lane r + 1 (the walkers' feet),
+// column c at columnX[c], column 0 nearest the barricade. The defaults are the battle
+// field's lanes.
 struct TrapFieldLayout {
-    std::array<float, 4> rowY{2.5f, 0.5f, -1.5f, -3.5f};
-    std::array<float, 5> columnX{-1.4f, -0.2f, 1.0f, 2.2f, 3.4f};
+    std::array<float, 4> rowY{1.2f, -0.4f, -2.0f, -3.6f};
+    std::array<float, 5> columnX{-1.75f, 0.1f, 1.95f, 3.8f, 5.65f};
 };
 
 struct TrapField {

@@ -5,7 +5,9 @@
 
 namespace scenes {
 
-void DecorFacing::Start() { lastX_ = transform().position().x; }
+void DecorFacing::Start() {
+    lastX_ = transform().position().x;
+}
 
 void DecorFacing::LateUpdate() {
     const float x = transform().position().x;

@@ -41,9 +41,12 @@ const Kind& kindOf(DecorKind k) {
     static const Kind kRat{"rat", &FieldDecor::ratFrame, {0.55f, 0.28f}, 0.5f, {0.5f, 2.5f}, 6};
     static const Kind kPaper{"paper", &FieldDecor::paperFrame, {0.4f, 0.28f}, 0.25f, {1, 3}, 3};
     switch (k) {
-        case DecorKind::Crow: return kCrow;
-        case DecorKind::Rat: return kRat;
-        case DecorKind::Paper: return kPaper;
+        case DecorKind::Crow:
+            return kCrow;
+        case DecorKind::Rat:
+            return kRat;
+        case DecorKind::Paper:
+            return kPaper;
     }
     return kCrow;
 }
@@ -65,8 +68,9 @@ engine::Bitmap FieldDecor::drawCrow(int frame) {
     c.line({27, 20}, head, 7, black);
     c.fillCircle(head, 5, black);
     const Vec2 beakDir = pecking ? Vec2{0.6f, 0.8f} : Vec2{1, 0.15f};
-    c.fillPolygon({head + Vec2{beakDir.y * 2, -beakDir.x * 2}, head + beakDir * 11, head + Vec2{-beakDir.y * 2, beakDir.x * 2}},
-                  Color::rgb(0x3C, 0x36, 0x30));
+    c.fillPolygon(
+        {head + Vec2{beakDir.y * 2, -beakDir.x * 2}, head + beakDir * 11, head + Vec2{-beakDir.y * 2, beakDir.x * 2}},
+        Color::rgb(0x3C, 0x36, 0x30));
     c.fillCircle(head + Vec2{1, -1.5f}, 1.1f, Color::rgb(0xE8, 0xC0, 0x40));
     c.outline(1, kInk);
     return c.take();
@@ -80,7 +84,7 @@ engine::Bitmap FieldDecor::drawRat(int frame) {
     const float swing = frame % 2 == 0 ? -3.f : 3.f;
     c.polyline({{10, 16}, {5, 14 + swing * 0.5f}, {1, 17 + swing}}, 1.6f, Color::rgb(0xC0, 0x90, 0x88));  // tail
     c.fillEllipse({22, 15}, {12, 6}, Paint::radial({20, 12}, 13, fur, dark));
-    c.fillPolygon({{31, 11}, {44, 16}, {31, 19}}, fur);  // snout
+    c.fillPolygon({{31, 11}, {44, 16}, {31, 19}}, fur);       // snout
     c.fillCircle({31, 10}, 3, Color::rgb(0xB0, 0x80, 0x7A));  // ear
     c.fillCircle({37, 13.5f}, 1.1f, Color::rgb(0xE0, 0x30, 0x20));
     c.fillCircle({44, 16}, 1.2f, Color::rgb(0xD8, 0x90, 0x90));
@@ -117,8 +121,13 @@ void FieldDecor::registerArt() {
 }
 
 std::vector<DecorSpot> FieldDecor::defaultSpots() {
-    return {{DecorKind::Crow, {1.5f, 3.9f}},    {DecorKind::Crow, {5.6f, 4.1f}},   {DecorKind::Rat, {2.f, -4.55f}},
-            {DecorKind::Paper, {-0.8f, -4.4f}}, {DecorKind::Paper, {6.2f, -4.5f}}};
+    // Crows on the rubble at the far edge of the field, under the skyline; a rat and paper
+    // along the near edge, below the nearest lane's walkers.
+    return {{DecorKind::Crow, {1.5f, 2.45f}},
+            {DecorKind::Crow, {5.6f, 2.6f}},
+            {DecorKind::Rat, {2.f, -4.55f}},
+            {DecorKind::Paper, {-0.8f, -4.4f}},
+            {DecorKind::Paper, {6.2f, -4.5f}}};
 }
 
 std::vector<engine::GameObject*> FieldDecor::addWanderers(engine::World& world, engine::GameObject* parent,

@@ -32,8 +32,8 @@ public:
     static constexpr int kDecorOrder = 1;
     static constexpr int kBackgroundOrder = -10;
 
-    // A few crows along the top of the field, a rat and paper scraps along the bottom, for
-    // the 10-unit-high view on the origin.
+    // Two crows along the far edge of the field, a rat and paper scraps along the near edge,
+    // for the battle field seen by the 10-unit-high camera on the origin.
     static std::vector<DecorSpot> defaultSpots();
 
     // One wandering decoration per spot, under `parent` (or as roots). Objects are named

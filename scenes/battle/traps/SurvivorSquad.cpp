@@ -28,10 +28,12 @@ GameObject& buildSurvivor(engine::World& world, GameObject& parent, int k, const
     auto& body = root.addComponent<engine::SpriteRenderer>();
     body.image = SurvivorArt::idleFrame(k, 0);
     body.size = SurvivorArt::kBodySize;
+    body.pivot = SurvivorArt::kBodyPivot;
     body.sortingOrder = layout.sortingOrder;
     auto& bodyAnim = root.addComponent<engine::Animator>();
     // Squad members breathe out of step with each other.
-    bodyAnim.addClip("idle", {SurvivorArt::idleFrame(k, 0), SurvivorArt::idleFrame(k, 1)}, 1.5f + 0.2f * static_cast<float>(k));
+    bodyAnim.addClip("idle", {SurvivorArt::idleFrame(k, 0), SurvivorArt::idleFrame(k, 1)},
+                     1.5f + 0.2f * static_cast<float>(k));
     bodyAnim.addClip("escape", {SurvivorArt::runFrame(k, 0), SurvivorArt::runFrame(k, 1)}, 8);
     bodyAnim.addTransition("*", "escape", AnimatorCondition::trigger("escape"));
 
@@ -48,7 +50,8 @@ GameObject& buildSurvivor(engine::World& world, GameObject& parent, int k, const
     auto& gunAnim = weapon.addComponent<engine::Animator>();
     gunAnim.addClip("aim", {SurvivorArt::gun(k)}, 1);
     gunAnim.addClip("fire", {SurvivorArt::gunFiring(k), SurvivorArt::gun(k)}, 16, false);
-    gunAnim.addClip("reload", {SurvivorArt::gunReloading(k), SurvivorArt::gunReloading(k), SurvivorArt::gun(k)}, 4, false);
+    gunAnim.addClip("reload", {SurvivorArt::gunReloading(k), SurvivorArt::gunReloading(k), SurvivorArt::gun(k)}, 4,
+                    false);
     gunAnim.addTransition("*", "fire", AnimatorCondition::trigger("fire"));
     gunAnim.addTransition("*", "reload", AnimatorCondition::trigger("reload"));
     gunAnim.addTransition("fire", "aim", AnimatorCondition::clipEnd());
@@ -57,11 +60,11 @@ GameObject& buildSurvivor(engine::World& world, GameObject& parent, int k, const
     GameObject& muzzle = world.createObject("firepoint", &weapon);
     muzzle.transform().setLocalPosition({SurvivorArt::muzzleOffset(k), 0});
 
-    // The range runs from the muzzle along the survivor's lane.
+    // The range runs from the muzzle along the survivor's lane, at the muzzle's height.
     const Vec2 muzzleAt = muzzle.transform().position2() - root.transform().position2();
     auto& range = root.addComponent<engine::BoxCollider2D>();
     range.size = {layout.rangeLength, layout.rangeHeight};
-    range.offset = {muzzleAt.x + layout.rangeLength / 2, 0};
+    range.offset = {muzzleAt.x + layout.rangeLength / 2, muzzleAt.y};
 
     const SurvivorGun& g = SurvivorSquad::kGuns[static_cast<std::size_t>(k)];
     auto& s = root.addComponent<Servivors>();
@@ -81,12 +84,13 @@ GameObject& buildSurvivor(engine::World& world, GameObject& parent, int k, const
 }  // namespace
 
 std::array<GameObject*, 4> SurvivorSquad::addSurvivors(engine::World& world, GameObject& parent,
-                                                      const SurvivorLayout& layout, engine::TemplatePtr bullet) {
+                                                       const SurvivorLayout& layout, engine::TemplatePtr bullet) {
     SurvivorArt::registerArt();
     if (!bullet) bullet = BattleEffects::makeSurvivorShotTemplate();
     std::array<GameObject*, 4> squad{};
     world.build([&] {
-        for (int k = 0; k < 4; ++k) squad[static_cast<std::size_t>(k)] = &buildSurvivor(world, parent, k, layout, bullet);
+        for (int k = 0; k < 4; ++k)
+            squad[static_cast<std::size_t>(k)] = &buildSurvivor(world, parent, k, layout, bullet);
     });
     return squad;
 }

@@ -4,8 +4,8 @@
 //   const auto squad = scenes::SurvivorSquad::addSurvivors(world, field, layout);
 //   for (std::size_t p = 0; p < 4; ++p) director.People[p] = squad[p];
 //
-// Survivor k is named "survivor<k>" and stands at layout.positions[k] (its lane), facing
-// right. Its range is a box from its muzzle along its lane, `rangeLength` long and
+// Survivor k is named "survivor<k>" and stands with its feet at layout.positions[k] (its
+// lane), facing right. Its range is a box from its muzzle along its lane, `rangeLength` long and
 // `rangeHeight` high, so it fires only at walkers of its own lane. Children: "weapon" (the gun,
 // hidden when it flees) with "firepoint" at the muzzle.
 #pragma once
@@ -23,11 +23,15 @@ class World;
 namespace scenes {
 
 struct SurvivorLayout {
-    // Where each squad member stands: behind the barricade, one per lane (lane k + 1).
-    std::array<engine::Vec2, 4> positions{engine::Vec2{-4.6f, 2.5f}, engine::Vec2{-4.2f, 0.5f}, engine::Vec2{-4.6f, -1.5f},
-                                          engine::Vec2{-4.2f, -3.5f}};
-    float rangeLength = 13;
-    float rangeHeight = 1.4f;
+    // Where each squad member's feet are: behind the barricade, one per lane (lane k + 1,
+    // at the lane's ground height).
+    std::array<engine::Vec2, 4> positions{engine::Vec2{-4.95f, 1.2f}, engine::Vec2{-4.95f, -0.4f},
+                                          engine::Vec2{-4.95f, -2.0f}, engine::Vec2{-4.95f, -3.6f}};
+    // The range reaches from the muzzle to about the right edge of the view, so that walkers
+    // still off screen are not shot at.
+    float rangeLength = 13.2f;
+    // Centred on the muzzle's height; less than the lanes' spacing, so only the own lane.
+    float rangeHeight = 1.3f;
     int sortingOrder = 6;
 };
 
@@ -43,8 +47,8 @@ class SurvivorSquad {
 public:
     // The ranger's rifle, the mechanic's shotgun, the medic's submachine gun, the veteran's
     // pistol.
-    static constexpr std::array<SurvivorGun, 4> kGuns{{{70, 0.8f, 5, 2.5f}, {95, 0.6f, 4, 3.f}, {28, 3.f, 20, 2.5f},
-                                                       {40, 1.5f, 8, 1.5f}}};
+    static constexpr std::array<SurvivorGun, 4> kGuns{
+        {{70, 0.8f, 5, 2.5f}, {95, 0.6f, 4, 3.f}, {28, 3.f, 20, 2.5f}, {40, 1.5f, 8, 1.5f}}};
 
     // Builds the four survivors under `parent`; `bullet` is their projectile (empty: the
     // survivors' own tracer, BattleEffects::makeSurvivorShotTemplate).

@@ -1,0 +1,84 @@
+#include "scenes/battle/EnemyTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/battle/zommbi.h"
+#include "scenes/art/BattleArt.h"
+#include "scenes/art/EnemyArt.h"
+
+namespace scenes::battle {
+
+using art::EnemyArt;
+using engine::AnimatorCondition;
+
+const std::array<EnemyStats, EnemyTemplates::kKinds>& EnemyTemplates::stats() {
+    // Later kinds are the harder ones: more hit points or harder blows, and the quick ones
+    // are small. Hit points and blows grow further with the town (zommbi's Start).
+    //                      name        HP   blow speed run  first  box            walk fps
+    static const std::array<EnemyStats, kKinds> kStats = {{
+        {"zombie_walker", 100, 3, 0.8f, false, 1.5f, {0.55f, 1.45f}, 4.5f},
+        {"zombie_crawler", 120, 3, 0.65f, false, 1.2f, {1.3f, 0.55f}, 4.5f},
+        {"zombie_bloated", 230, 4, 0.55f, false, 1.5f, {0.95f, 1.45f}, 3.5f},
+        {"zombie_runner", 150, 4, 1.25f, true, 1.0f, {0.55f, 1.45f}, 6.5f},
+        {"zombie_armored", 330, 5, 0.75f, false, 1.5f, {0.75f, 1.45f}, 4.5f},
+        {"zombie_child", 150, 4, 1.5f, true, 0.8f, {0.45f, 0.95f}, 8.0f},
+        {"zombie_brute", 500, 8, 0.7f, false, 1.8f, {1.15f, 1.5f}, 3.5f},
+        {"zombie_spitter", 400, 7, 0.8f, false, 1.2f, {0.75f, 1.45f}, 4.5f},
+        {"zombie_giant", 1000, 12, 0.5f, false, 2.5f, {1.5f, 1.5f}, 2.8f},
+    }};
+    return kStats;
+}
+
+engine::TemplatePtr EnemyTemplates::make(int kind) {
+    art::BattleArt::registerAll();
+    const EnemyStats s = stats()[static_cast<size_t>(kind)];
+    return engine::makeTemplate(s.name, [kind, s](engine::GameObject& root) {
+        root.setTag("zoombi");
+        const EnemyArt::Placement look = EnemyArt::placement(kind);
+        auto& sprite = root.addComponent<engine::SpriteRenderer>();
+        sprite.image = EnemyArt::frameName(kind, "walk", 0);
+        sprite.size = look.size;
+        sprite.pivot = look.pivot;
+        sprite.sortingOrder = 3;
+
+        auto frames = [kind](const char* clip, int count) {
+            std::vector<std::string> names;
+            for (int f = 0; f < count; ++f) names.push_back(EnemyArt::frameName(kind, clip, f));
+            return names;
+        };
+        auto& anim = root.addComponent<engine::Animator>();
+        anim.addClip("walk", frames("walk", 4), s.walkFps);
+        anim.addClip("attack", frames("attack", 4), 4);
+        anim.addClip("death", frames("death", 5), 9, false);
+        if (EnemyArt::hasRun(kind)) anim.addClip("run", frames("run", 4), s.walkFps * 1.7f);
+        // The fall wins over everything; it never leaves its clip (its end removes the enemy).
+        for (const char* from : {"walk", "run", "attack"}) anim.addTransition(from, "death", AnimatorCondition::flag("death"));
+        anim.addTransition("walk", "attack", AnimatorCondition::flag("attac"));
+        anim.addTransition("run", "attack", AnimatorCondition::flag("attac"));
+        anim.addTransition("attack", "walk", AnimatorCondition::flag("attac", false));
+        anim.addTransition("walk", "run", AnimatorCondition::flag("run"));
+
+        auto& box = root.addComponent<engine::BoxCollider2D>();
+        box.size = s.box;
+        box.offset = {0, s.box.y / 2 + 0.05f};
+
+        auto& z = root.addComponent<zommbi>();
+        z.HP = s.HP;
+        z.damag = s.damag;
+        z.walkSpeed = s.walkSpeed;
+        z.run = s.run;
+        z.damagetime = s.damagetime;
+    });
+}
+
+std::vector<engine::TemplatePtr> EnemyTemplates::makeAll() {
+    std::vector<engine::TemplatePtr> all;
+    for (int k = 0; k < kKinds; ++k) all.push_back(make(k));
+    return all;
+}
+
+}  // namespace scenes::battle
