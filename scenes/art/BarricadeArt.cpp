@@ -16,8 +16,12 @@ using engine::Vec2;
 
 namespace {
 
-Color rgb(int r, int g, int b, int a = 255) { return Color::rgb(r, g, b, a); }
-Ink ink(Color c, float rim = 2) { return Ink{c, rgb(0x18, 0x14, 0x12), rim}; }
+Color rgb(int r, int g, int b, int a = 255) {
+    return Color::rgb(r, g, b, a);
+}
+Ink ink(Color c, float rim = 2) {
+    return Ink{c, rgb(0x18, 0x14, 0x12), rim};
+}
 
 // A board between two points, `h` thick, with grain and the odd nail.
 void plank(Pen& pen, Vec2 a, Vec2 b, float h, Color wood, Dice& d, bool nails) {
@@ -45,7 +49,8 @@ void sandbag(Pen& pen, Vec2 c, float w, float h, Color cloth) {
 void stake(Pen& pen, Vec2 root, float len, float angleDeg, Color wood) {
     const Vec2 u = engine::rotate({1, 0}, angleDeg);
     const Vec2 n{-u.y, u.x};
-    pen.poly({root - n * 3.2f, root + u * (len - 7) - n * 3.f, root + u * len, root + u * (len - 7) + n * 3.f, root + n * 3.2f},
+    pen.poly({root - n * 3.2f, root + u * (len - 7) - n * 3.f, root + u * len, root + u * (len - 7) + n * 3.f,
+              root + n * 3.2f},
              ink(wood, 1.6f));
 }
 
@@ -64,7 +69,8 @@ void planks(Pen& pen, Dice& d, bool reinforced) {
     // A sheet of rusty metal nailed over a gap and stakes pointing at the road.
     pen.poly({{-20, -60}, {14, -64}, {16, -34}, {-18, -30}}, ink(rgb(0x8A, 0x5A, 0x3A)));
     pen.fillPoly({{-20, -60}, {14, -64}, {14, -58}, {-20, -55}}, rgb(0xB0, 0x7A, 0x50));
-    for (Vec2 r : {Vec2{-17, -57}, Vec2{11, -60}, Vec2{12, -37}, Vec2{-15, -33}}) pen.fillBall(r, 1.5f, rgb(0xC8, 0xC8, 0xCC));
+    for (Vec2 r : {Vec2{-17, -57}, Vec2{11, -60}, Vec2{12, -37}, Vec2{-15, -33}})
+        pen.fillBall(r, 1.5f, rgb(0xC8, 0xC8, 0xCC));
     stake(pen, {30, -20}, 34, -28, rgb(0x8C, 0x6A, 0x44));
     stake(pen, {30, -54}, 32, -20, rgb(0x8C, 0x6A, 0x44));
 }
@@ -101,7 +107,8 @@ void concrete(Pen& pen, Dice& d) {
     for (int b = 0; b < 2; ++b) {
         const float x = b == 0 ? -30.f : 18.f;
         const float h = b == 0 ? 86 : 78;
-        pen.poly({{x - 24, 0}, {x + 24, 0}, {x + 24, -14}, {x + 11, -h}, {x - 11, -h}, {x - 24, -14}}, ink(b == 0 ? side : stone));
+        pen.poly({{x - 24, 0}, {x + 24, 0}, {x + 24, -14}, {x + 11, -h}, {x - 11, -h}, {x - 24, -14}},
+                 ink(b == 0 ? side : stone));
         pen.fillPoly({{x + 4, -h + 2}, {x + 10, -h + 2}, {x + 22, -15}, {x + 22, -2}, {x + 14, -2}},
                      Tone::shade(b == 0 ? side : stone, 1.15f));
         // Hazard stripes across the foot.
@@ -134,12 +141,24 @@ void steel(Pen& pen) {
 
 void segment(Pen& pen, int look, Dice& d) {
     switch (look) {
-        case 0: planks(pen, d, false); break;
-        case 1: planks(pen, d, true); break;
-        case 2: sandbags(pen, false); break;
-        case 3: sandbags(pen, true); break;
-        case 4: concrete(pen, d); break;
-        default: steel(pen); break;
+        case 0:
+            planks(pen, d, false);
+            break;
+        case 1:
+            planks(pen, d, true);
+            break;
+        case 2:
+            sandbags(pen, false);
+            break;
+        case 3:
+            sandbags(pen, true);
+            break;
+        case 4:
+            concrete(pen, d);
+            break;
+        default:
+            steel(pen);
+            break;
     }
 }
 
@@ -152,7 +171,8 @@ engine::Bitmap BarricadeArt::draw(int look) {
     Pen pen(canvas);
     Dice d(static_cast<uint32_t>(look) * 7 + 3);
     // A trodden strip of ground under the whole line, then the segments from far to near.
-    canvas.fillPolygon({{static_cast<float>(w) * 0.38f, 70}, {static_cast<float>(w) * 0.72f, 70},
+    canvas.fillPolygon({{static_cast<float>(w) * 0.38f, 70},
+                        {static_cast<float>(w) * 0.72f, 70},
                         {static_cast<float>(w) * 0.95f, static_cast<float>(h) - 2},
                         {static_cast<float>(w) * 0.05f, static_cast<float>(h) - 2}},
                        rgb(0x10, 0x0C, 0x08, 0x50));

@@ -19,7 +19,9 @@ using engine::Vec2;
 
 namespace {
 
-Color rgb(int r, int g, int b, int a = 255) { return Color::rgb(r, g, b, a); }
+Color rgb(int r, int g, int b, int a = 255) {
+    return Color::rgb(r, g, b, a);
+}
 
 // A streak that fades from its bright head at the right to nothing at its tail.
 Bitmap tracer(int w, int h, Color core, Color glow) {
@@ -28,7 +30,8 @@ Bitmap tracer(int w, int h, Color core, Color glow) {
     c.fillEllipse({static_cast<float>(w) * 0.55f, mid}, {static_cast<float>(w) * 0.45f, mid * 0.9f},
                   Paint::linear({0, mid}, {static_cast<float>(w), mid}, {{0, Tone::alpha(glow, 0)}, {1, glow}}));
     c.fillEllipse({static_cast<float>(w) * 0.62f, mid}, {static_cast<float>(w) * 0.36f, mid * 0.38f},
-                  Paint::linear({0, mid}, {static_cast<float>(w), mid}, {{0, Tone::alpha(core, 0)}, {0.7f, core}, {1, Color::white()}}));
+                  Paint::linear({0, mid}, {static_cast<float>(w), mid},
+                                {{0, Tone::alpha(core, 0)}, {0.7f, core}, {1, Color::white()}}));
     return c.take();
 }
 
@@ -69,16 +72,24 @@ Bitmap flamePuff(int f) {
     Dice d(static_cast<uint32_t>(f) + 40);
     for (int i = 0; i < 6; ++i) {
         const Vec2 at{32 + d.range(-r * 0.5f, r * 0.5f), 32 + d.range(-r * 0.4f, r * 0.3f) - 6 * t};
-        c.fillCircle(at, r * d.range(0.45f, 0.7f), Tone::alpha(Tone::mix(rgb(0xE8, 0x40, 0x10), rgb(0x50, 0x3A, 0x34), t), 0.75f * a));
+        c.fillCircle(at, r * d.range(0.45f, 0.7f),
+                     Tone::alpha(Tone::mix(rgb(0xE8, 0x40, 0x10), rgb(0x50, 0x3A, 0x34), t), 0.75f * a));
     }
-    c.fillCircle({32, 32}, r * 0.6f, Paint::radial({32, 32}, r * 0.6f, Tone::alpha(rgb(0xFF, 0xF0, 0xA0), a), Tone::alpha(rgb(0xFF, 0x90, 0x20), 0.2f * a)));
+    c.fillCircle({32, 32}, r * 0.6f,
+                 Paint::radial({32, 32}, r * 0.6f, Tone::alpha(rgb(0xFF, 0xF0, 0xA0), a),
+                               Tone::alpha(rgb(0xFF, 0x90, 0x20), 0.2f * a)));
     return c.take();
 }
 
 Bitmap gaussBeam() {
     PixelCanvas c(256, 32);
-    c.fillRect({0, 0, 256, 32}, Paint::linear({0, 0}, {0, 32}, {{0, rgb(0x30, 0xA0, 0xFF, 0)}, {0.5f, rgb(0x50, 0xD8, 0xFF, 0xB0)}, {1, rgb(0x30, 0xA0, 0xFF, 0)}}));
-    c.fillRect({0, 12, 256, 8}, Paint::linear({0, 12}, {0, 20}, {{0, rgb(0xA0, 0xF0, 0xFF, 0)}, {0.5f, Color::white()}, {1, rgb(0xA0, 0xF0, 0xFF, 0)}}));
+    c.fillRect({0, 0, 256, 32}, Paint::linear({0, 0}, {0, 32},
+                                              {{0, rgb(0x30, 0xA0, 0xFF, 0)},
+                                               {0.5f, rgb(0x50, 0xD8, 0xFF, 0xB0)},
+                                               {1, rgb(0x30, 0xA0, 0xFF, 0)}}));
+    c.fillRect({0, 12, 256, 8},
+               Paint::linear({0, 12}, {0, 20},
+                             {{0, rgb(0xA0, 0xF0, 0xFF, 0)}, {0.5f, Color::white()}, {1, rgb(0xA0, 0xF0, 0xFF, 0)}}));
     for (int i = 0; i < 8; ++i) {
         const float x = 16 + 30.f * static_cast<float>(i);
         c.strokeEllipse({x, 16}, {4, 11}, 1.5f, rgb(0xC8, 0xF8, 0xFF, 0xA0));
@@ -112,7 +123,8 @@ Bitmap sparkHit(int f) {
         const float ang = d.range(-90, 90) * engine::kDegToRad;
         const float r0 = 4 + 14 * t, r1 = r0 + 6 * (1 - t) + 2;
         const Vec2 u{std::cos(ang), std::sin(ang)};
-        c.line(Vec2{20, 24} + u * r0, Vec2{20, 24} + u * r1, 1.6f, rgb(0xFF, 0xD0, 0x60, static_cast<int>(255 * (1 - t * 0.8f))));
+        c.line(Vec2{20, 24} + u * r0, Vec2{20, 24} + u * r1, 1.6f,
+               rgb(0xFF, 0xD0, 0x60, static_cast<int>(255 * (1 - t * 0.8f))));
     }
     return c.take();
 }
@@ -126,7 +138,8 @@ Bitmap explosion(int f) {
     const float smoke = 20 + 52 * t;
     for (int i = 0; i < 9; ++i) {
         const Vec2 at = o + Vec2{d.range(-smoke, smoke) * 0.7f, d.range(-smoke, smoke * 0.3f) * 0.7f - 18 * t};
-        c.fillCircle(at, smoke * d.range(0.35f, 0.55f), rgb(0x3A, 0x34, 0x32, static_cast<int>(200 * std::min(1.f, t * 2.2f) * (1 - t * 0.7f))));
+        c.fillCircle(at, smoke * d.range(0.35f, 0.55f),
+                     rgb(0x3A, 0x34, 0x32, static_cast<int>(200 * std::min(1.f, t * 2.2f) * (1 - t * 0.7f))));
     }
     const float fire = (f < 2 ? 26 + 22 * static_cast<float>(f) : 64 - 10 * static_cast<float>(f)) * 0.9f;
     if (fire > 4) {
@@ -134,7 +147,9 @@ Bitmap explosion(int f) {
             const Vec2 at = o + Vec2{d.range(-fire, fire) * 0.6f, d.range(-fire, fire * 0.4f) * 0.6f - 10 * t};
             c.fillCircle(at, fire * d.range(0.35f, 0.6f), rgb(0xF0, 0x6A, 0x18, static_cast<int>(230 * (1 - t))));
         }
-        c.fillCircle(o, fire * 0.55f, Paint::radial(o, fire * 0.55f, rgb(0xFF, 0xFA, 0xD0, static_cast<int>(255 * (1 - t))), rgb(0xFF, 0xB0, 0x30, static_cast<int>(160 * (1 - t)))));
+        c.fillCircle(o, fire * 0.55f,
+                     Paint::radial(o, fire * 0.55f, rgb(0xFF, 0xFA, 0xD0, static_cast<int>(255 * (1 - t))),
+                                   rgb(0xFF, 0xB0, 0x30, static_cast<int>(160 * (1 - t)))));
     }
     // Debris flung out on the first frames.
     if (f >= 1 && f <= 4) {
@@ -152,7 +167,8 @@ Bitmap coin(float turn) {
     PixelCanvas c(48, 48);
     const float w = 20 * std::max(0.12f, std::fabs(std::cos(turn * 3.14159f / 2)));
     c.fillEllipse({24, 24}, {w + 2, 22}, rgb(0x5A, 0x36, 0x08));
-    c.fillEllipse({24, 24}, {w, 20}, Paint::linear({24 - w, 6}, rgb(0xFF, 0xE0, 0x5A), {24 + w, 42}, rgb(0xD0, 0x88, 0x18)));
+    c.fillEllipse({24, 24}, {w, 20},
+                  Paint::linear({24 - w, 6}, rgb(0xFF, 0xE0, 0x5A), {24 + w, 42}, rgb(0xD0, 0x88, 0x18)));
     if (w > 8) {
         c.strokeEllipse({24, 24}, {w * 0.72f, 14.5f}, 2, rgb(0xB0, 0x70, 0x10));
         c.fillRect({24 - w * 0.12f, 14, w * 0.24f, 20}, rgb(0xB0, 0x70, 0x10));
@@ -166,9 +182,11 @@ Bitmap ticket() {
     Pen pen(c);
     pen.place({30, 22}, 1, -12);
     const Ink paper{rgb(0xF2, 0x5A, 0x8A), rgb(0x4A, 0x10, 0x22), 2};
-    pen.poly({{-22, -13}, {22, -13}, {22, -5}, {18, 0}, {22, 5}, {22, 13}, {-22, 13}, {-22, 5}, {-18, 0}, {-22, -5}}, paper);
+    pen.poly({{-22, -13}, {22, -13}, {22, -5}, {18, 0}, {22, 5}, {22, 13}, {-22, 13}, {-22, 5}, {-18, 0}, {-22, -5}},
+             paper);
     for (float y = -10; y <= 10; y += 4) pen.fillRect({8, y, 2, 2}, rgb(0xFF, 0xD0, 0xE0));
-    pen.fillPoly({{-8, -7}, {-6, -2}, {-1, -2}, {-5, 1}, {-3, 6}, {-8, 3}, {-13, 6}, {-11, 1}, {-15, -2}, {-10, -2}}, rgb(0xFF, 0xF0, 0x80));
+    pen.fillPoly({{-8, -7}, {-6, -2}, {-1, -2}, {-5, 1}, {-3, 6}, {-8, 3}, {-13, 6}, {-11, 1}, {-15, -2}, {-10, -2}},
+                 rgb(0xFF, 0xF0, 0x80));
     return c.take();
 }
 
@@ -201,7 +219,9 @@ Bitmap skull() {
     return c.take();
 }
 
-void add(const std::string& name, engine::ImageLibrary::Generator g) { engine::ImageLibrary::addGenerator(name, std::move(g)); }
+void add(const std::string& name, engine::ImageLibrary::Generator g) {
+    engine::ImageLibrary::addGenerator(name, std::move(g));
+}
 
 }  // namespace
 

@@ -18,7 +18,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kGround = 8;                          // canvas pixels below the ground line (shadow)
+constexpr float kGround = 8;  // canvas pixels below the ground line (shadow)
 constexpr float kFallTurn[EnemyLooks::kFallFrames] = {0, 30, 62, 84, 90};
 
 // Where a kind's figure sits on its canvas, in canvas pixels.
@@ -77,11 +77,16 @@ const Layout& layout(int kind) {
 
 const char* clipName(EnemyClip clip) {
     switch (clip) {
-        case EnemyClip::Walk: return "walk";
-        case EnemyClip::Run: return "run";
-        case EnemyClip::Attack: return "attack";
-        case EnemyClip::Fall: return "death";
-        case EnemyClip::Idle: break;
+        case EnemyClip::Walk:
+            return "walk";
+        case EnemyClip::Run:
+            return "run";
+        case EnemyClip::Attack:
+            return "attack";
+        case EnemyClip::Fall:
+            return "death";
+        case EnemyClip::Idle:
+            break;
     }
     return "idle";
 }
@@ -91,13 +96,16 @@ const char* clipName(EnemyClip clip) {
 EnemyArt::Placement EnemyArt::placement(int kind) {
     const Layout& l = layout(kind);
     Placement p;
-    p.size = {static_cast<float>(l.width) / ArtScale::kPixelsPerUnit, static_cast<float>(l.height) / ArtScale::kPixelsPerUnit};
+    p.size = {static_cast<float>(l.width) / ArtScale::kPixelsPerUnit,
+              static_cast<float>(l.height) / ArtScale::kPixelsPerUnit};
     p.pivot = {l.ground.x / static_cast<float>(l.width), kGround / static_cast<float>(l.height)};
     p.height = l.top / ArtScale::kPixelsPerUnit;
     return p;
 }
 
-std::string EnemyArt::imageName(int kind) { return "enemy_" + std::to_string(kind); }
+std::string EnemyArt::imageName(int kind) {
+    return "enemy_" + std::to_string(kind);
+}
 
 std::string EnemyArt::frameName(int kind, const std::string& clip, int frame) {
     return imageName(kind) + "_" + clip + "_" + std::to_string(frame);
@@ -121,7 +129,8 @@ engine::Bitmap EnemyArt::draw(int kind, EnemyClip clip, int frame) {
         const float pool = frame == 3 ? 0.55f : 1.f;
         const Vec2 at = l.ground + Vec2{l.back + l.top * 0.42f, 1};
         canvas.fillEllipse(at, {l.top * 0.32f * pool, 5.5f * pool}, Color::rgb(0x6A, 0x0C, 0x10, 0xD0));
-        canvas.fillEllipse(at + Vec2{-l.top * 0.1f, 0}, {l.top * 0.12f * pool, 3 * pool}, Color::rgb(0x8E, 0x16, 0x18, 0xC0));
+        canvas.fillEllipse(at + Vec2{-l.top * 0.1f, 0}, {l.top * 0.12f * pool, 3 * pool},
+                           Color::rgb(0x8E, 0x16, 0x18, 0xC0));
     }
 
     // The fall turns the whole figure about the back of its hips on the ground.
@@ -139,7 +148,8 @@ void EnemyArt::registerImages() {
         engine::ImageLibrary::addGenerator(imageName(k), [k] { return draw(k, EnemyClip::Idle, 0); });
         auto add = [k](EnemyClip clip, int frames) {
             for (int f = 0; f < frames; ++f)
-                engine::ImageLibrary::addGenerator(frameName(k, clipName(clip), f), [k, clip, f] { return draw(k, clip, f); });
+                engine::ImageLibrary::addGenerator(frameName(k, clipName(clip), f),
+                                                   [k, clip, f] { return draw(k, clip, f); });
         };
         add(EnemyClip::Walk, EnemyLooks::kWalkFrames);
         add(EnemyClip::Attack, EnemyLooks::kAttackFrames);

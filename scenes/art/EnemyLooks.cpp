@@ -14,9 +14,15 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-Color rgb(int r, int g, int b, int a = 255) { return Color::rgb(r, g, b, a); }
-Ink ink(Color c, float rim = 2) { return Ink{c, rgb(0x16, 0x12, 0x14), rim}; }
-Ink farInk(Color c, float rim = 2) { return FigureRig::far(ink(c, rim)); }
+Color rgb(int r, int g, int b, int a = 255) {
+    return Color::rgb(r, g, b, a);
+}
+Ink ink(Color c, float rim = 2) {
+    return Ink{c, rgb(0x16, 0x12, 0x14), rim};
+}
+Ink farInk(Color c, float rim = 2) {
+    return FigureRig::far(ink(c, rim));
+}
 
 const Color kMouth = rgb(0x3A, 0x0E, 0x12);
 const Color kBlood = rgb(0x7A, 0x10, 0x12, 0xD8);
@@ -172,7 +178,9 @@ Pose stride(float deg, float a, float kneeBase, float kneeSwing) {
     return p;
 }
 
-float sinDeg(float d) { return std::sin(d * kPi / 180); }
+float sinDeg(float d) {
+    return std::sin(d * kPi / 180);
+}
 
 // Attack swing shared by the upright kinds: wind up, strike down, follow through, recover.
 Pose swing(int f, float lean, float up, float downTo) {
@@ -249,7 +257,9 @@ void hem(Pen& pen, Vec2 a, Vec2 b, float depth, Color color, int teeth) {
     pen.fillPoly(pts, color);
 }
 
-Vec2 along(const Joints& j, float t) { return j.hip + (j.chest - j.hip) * t; }
+Vec2 along(const Joints& j, float t) {
+    return j.hip + (j.chest - j.hip) * t;
+}
 
 // ---- the nine kinds
 
@@ -350,11 +360,11 @@ void drawArmored(Pen& pen, const Build& b, const Joints& j, const Pose& p) {
     const Vec2 lo = along(j, 0.08f), hi = along(j, 0.95f);
     const Vec2 n = FigureRig::up(j.lean - 90);  // across the body, towards the back
     pen.poly({lo - n * 15.f, lo + n * 14.f, hi + n * 15.f, hi - n * 16.f}, ink(vest));
-    pen.fillPoly({along(j, 0.5f) - n * 14.f, along(j, 0.5f) + n * 13.f, along(j, 0.56f) + n * 13.f,
-                  along(j, 0.56f) - n * 14.f},
-                 Tone::shade(vest, 1.5f));
+    pen.fillPoly(
+        {along(j, 0.5f) - n * 14.f, along(j, 0.5f) + n * 13.f, along(j, 0.56f) + n * 13.f, along(j, 0.56f) - n * 14.f},
+        Tone::shade(vest, 1.5f));
     pen.rect({hi.x - 12, hi.y + 6, 8, 5}, ink(rgb(0xC8, 0xB0, 0x40), 1.2f));  // a badge
-    pen.oval(j.armRoot, {8, 7}, 0, ink(pad));                                  // shoulder guard
+    pen.oval(j.armRoot, {8, 7}, 0, ink(pad));                                 // shoulder guard
     FigureRig::head(pen, b, j, p, ink(skin), rgb(0xFF, 0x40, 0x30), kMouth);
     // The riot helmet with its visor pulled down.
     const float r = b.headR;
@@ -376,7 +386,8 @@ void drawChild(Pen& pen, const Build& b, const Joints& j, const Pose& p) {
     FigureRig::leg(pen, b, j, false, farInk(shorts), farInk(skin), farInk(shoe));
     FigureRig::leg(pen, b, j, true, ink(shorts), ink(skin), ink(shoe));
     FigureRig::torso(pen, b, j, ink(yellow));
-    for (float t : {0.3f, 0.62f, 0.92f}) pen.fillLimb(along(j, t) + Vec2{-b.chestR, 0}, along(j, t) + Vec2{b.chestR, 0}, 2.2f, 2.2f, blue);
+    for (float t : {0.3f, 0.62f, 0.92f})
+        pen.fillLimb(along(j, t) + Vec2{-b.chestR, 0}, along(j, t) + Vec2{b.chestR, 0}, 2.2f, 2.2f, blue);
     FigureRig::head(pen, b, j, p, ink(skin), rgb(0xF8, 0xF0, 0x90), kMouth);
     // A red cap turned backwards.
     const float r = b.headR;
@@ -474,7 +485,9 @@ void drawGiant(Pen& pen, const Build& b, const Joints& j, const Pose& p) {
 
 }  // namespace
 
-const Build& EnemyLooks::build(int kind) { return builds()[static_cast<size_t>(std::clamp(kind, 0, kKinds - 1))]; }
+const Build& EnemyLooks::build(int kind) {
+    return builds()[static_cast<size_t>(std::clamp(kind, 0, kKinds - 1))];
+}
 
 float EnemyLooks::scale(int kind) {
     static const float kScale[kKinds] = {1.0f, 1.0f, 1.05f, 1.0f, 1.02f, 1.0f, 1.32f, 1.02f, 1.62f};
@@ -652,15 +665,33 @@ void EnemyLooks::draw(Pen& pen, int kind, const Pose& pose, EnemyClip /*clip*/, 
     const Build& b = build(kind);
     const Joints j = FigureRig::solve(b, pose);
     switch (kind) {
-        case 0: drawShambler(pen, b, j, pose); break;
-        case 1: drawCrawler(pen, b, j, pose); break;
-        case 2: drawBloated(pen, b, j, pose); break;
-        case 3: drawRunner(pen, b, j, pose); break;
-        case 4: drawArmored(pen, b, j, pose); break;
-        case 5: drawChild(pen, b, j, pose); break;
-        case 6: drawBrute(pen, b, j, pose); break;
-        case 7: drawSpitter(pen, b, j, pose); break;
-        default: drawGiant(pen, b, j, pose); break;
+        case 0:
+            drawShambler(pen, b, j, pose);
+            break;
+        case 1:
+            drawCrawler(pen, b, j, pose);
+            break;
+        case 2:
+            drawBloated(pen, b, j, pose);
+            break;
+        case 3:
+            drawRunner(pen, b, j, pose);
+            break;
+        case 4:
+            drawArmored(pen, b, j, pose);
+            break;
+        case 5:
+            drawChild(pen, b, j, pose);
+            break;
+        case 6:
+            drawBrute(pen, b, j, pose);
+            break;
+        case 7:
+            drawSpitter(pen, b, j, pose);
+            break;
+        default:
+            drawGiant(pen, b, j, pose);
+            break;
     }
 }
 

@@ -91,13 +91,16 @@ void FigureRig::head(Pen& pen, const Build& b, const Joints& j, const Pose& p, c
     const float drop = 0.15f + 0.45f * p.jaw;
     // Jaw under the front of the skull; an open mouth shows dark between the two.
     pen.oval(at({-0.3f, 0.55f + drop * 0.5f}), {r * 0.62f, r * 0.38f}, -j.headAngle + 8, skin);
-    if (p.jaw > 0.05f) pen.fillOval(at({-0.48f, 0.42f + drop * 0.25f}), {r * 0.36f, r * 0.12f + r * 0.2f * p.jaw}, -j.headAngle, mouth);
+    if (p.jaw > 0.05f)
+        pen.fillOval(at({-0.48f, 0.42f + drop * 0.25f}), {r * 0.36f, r * 0.12f + r * 0.2f * p.jaw}, -j.headAngle,
+                     mouth);
     pen.ball(j.head, r, skin);
     // Nose, brow and ear.
     pen.fillOval(at({-0.95f, 0.12f}), {r * 0.2f, r * 0.16f}, -j.headAngle, Tone::shade(skin.fill, 0.9f));
     pen.fillOval(at({0.2f, 0.1f}), {r * 0.2f, r * 0.26f}, -j.headAngle, Tone::shade(skin.fill, 0.78f));
     // The light from above leaves the lower back of the skull in shadow.
-    pen.fillOval(at({0.25f, 0.45f}), {r * 0.55f, r * 0.4f}, -j.headAngle, Tone::alpha(Tone::shade(skin.fill, 0.6f), 0.35f));
+    pen.fillOval(at({0.25f, 0.45f}), {r * 0.55f, r * 0.4f}, -j.headAngle,
+                 Tone::alpha(Tone::shade(skin.fill, 0.6f), 0.35f));
     pen.fillBall(at({-0.5f, -0.12f}), r * 0.27f, Tone::shade(skin.fill, 0.45f));
     pen.fillBall(at({-0.55f, -0.12f}), r * 0.14f, eye);
     pen.fillBall(at({-0.58f, -0.16f}), r * 0.06f, Color::white());
@@ -116,6 +119,8 @@ void FigureRig::humanHead(Pen& pen, const Build& b, const Joints& j, const Ink& 
     pen.line(at({-0.8f, 0.55f}), at({-0.55f, 0.55f}), r * 0.07f, Tone::shade(skin.fill, 0.6f));
 }
 
-Ink FigureRig::far(const Ink& ink, float f) { return {Tone::shade(ink.fill, f), ink.rim, ink.rimWidth}; }
+Ink FigureRig::far(const Ink& ink, float f) {
+    return {Tone::shade(ink.fill, f), ink.rim, ink.rimWidth};
+}
 
 }  // namespace scenes::art

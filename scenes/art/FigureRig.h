@@ -24,10 +24,10 @@ struct Build {
 };
 
 struct Pose {
-    float lean = 0;      // torso from upright, positive bent forward
-    float headTilt = 0;  // head relative to the torso, positive bowed forward
-    float bob = 0;       // extra drop of the hips, pixels (positive down)
-    float shiftX = 0;    // the hips' offset from the origin, pixels
+    float lean = 0;               // torso from upright, positive bent forward
+    float headTilt = 0;           // head relative to the torso, positive bowed forward
+    float bob = 0;                // extra drop of the hips, pixels (positive down)
+    float shiftX = 0;             // the hips' offset from the origin, pixels
     float thighN = 0, kneeN = 0;  // near leg; knee bend moves the shin back
     float thighF = 0, kneeF = 0;  // far leg
     float armN = 0, elbowN = 0;   // near arm; elbow bend turns the forearm further forward

@@ -100,15 +100,21 @@ void Pen::fillLimb(Vec2 a, Vec2 b, float ra, float rb, const Paint& paint) {
     canvas_.fill(taper(map(a), map(b), size(ra), size(rb)), paint);
 }
 
-void Pen::fillBall(Vec2 c, float r, const Paint& paint) { canvas_.fillCircle(map(c), size(r), paint); }
+void Pen::fillBall(Vec2 c, float r, const Paint& paint) {
+    canvas_.fillCircle(map(c), size(r), paint);
+}
 
 void Pen::fillOval(Vec2 c, Vec2 radii, float rotDeg, const Paint& paint) {
     canvas_.fillEllipse(map(c), {size(radii.x), size(radii.y)}, paint, angle(rotDeg));
 }
 
-void Pen::fillPoly(const std::vector<Vec2>& points, const Paint& paint) { canvas_.fillPolygon(mapAll(points), paint); }
+void Pen::fillPoly(const std::vector<Vec2>& points, const Paint& paint) {
+    canvas_.fillPolygon(mapAll(points), paint);
+}
 
-void Pen::line(Vec2 a, Vec2 b, float w, const Paint& paint) { canvas_.line(map(a), map(b), size(w), paint); }
+void Pen::line(Vec2 a, Vec2 b, float w, const Paint& paint) {
+    canvas_.line(map(a), map(b), size(w), paint);
+}
 
 void Pen::polyline(const std::vector<Vec2>& points, float w, const Paint& paint) {
     canvas_.polyline(mapAll(points), size(w), paint);

@@ -20,8 +20,12 @@ namespace {
 constexpr int kW = 104, kH = 142;
 const Vec2 kGround{50, 134};
 
-Color rgb(int r, int g, int b, int a = 255) { return Color::rgb(r, g, b, a); }
-Ink ink(Color c) { return Ink{c, rgb(0x12, 0x12, 0x16), 2}; }
+Color rgb(int r, int g, int b, int a = 255) {
+    return Color::rgb(r, g, b, a);
+}
+Ink ink(Color c) {
+    return Ink{c, rgb(0x12, 0x12, 0x16), 2};
+}
 
 const Build& human() {
     static const Build b = [] {
@@ -93,31 +97,39 @@ struct Outfit {
 void person(Pen& pen, const Pose& p, const Outfit& o, bool pack) {
     const Build& b = human();
     const Joints j = FigureRig::solve(b, p);
-    FigureRig::arm(pen, b, j, false, FigureRig::far(ink(o.jacket)), FigureRig::far(ink(o.jacket)), FigureRig::far(ink(o.skin)), false);
-    FigureRig::leg(pen, b, j, false, FigureRig::far(ink(o.pants)), FigureRig::far(ink(o.pants)), FigureRig::far(ink(o.boots)));
+    FigureRig::arm(pen, b, j, false, FigureRig::far(ink(o.jacket)), FigureRig::far(ink(o.jacket)),
+                   FigureRig::far(ink(o.skin)), false);
+    FigureRig::leg(pen, b, j, false, FigureRig::far(ink(o.pants)), FigureRig::far(ink(o.pants)),
+                   FigureRig::far(ink(o.boots)));
     FigureRig::leg(pen, b, j, true, ink(o.pants), ink(o.pants), ink(o.boots));
     if (pack) {
         const Vec2 back = FigureRig::up(j.lean - 90);
-        pen.poly({j.hip + back * 9.f + Vec2{0, -14}, j.chest + back * 9.f + Vec2{0, 4}, j.chest + back * 19.f + Vec2{0, 6},
-                  j.hip + back * 19.f + Vec2{0, -12}},
+        pen.poly({j.hip + back * 9.f + Vec2{0, -14}, j.chest + back * 9.f + Vec2{0, 4},
+                  j.chest + back * 19.f + Vec2{0, 6}, j.hip + back * 19.f + Vec2{0, -12}},
                  ink(Tone::shade(o.vest, 0.85f)));
     }
     FigureRig::torso(pen, b, j, ink(o.jacket));
     // A chest rig over the jacket and a belt.
-    pen.fillLimb(j.hip + (j.chest - j.hip) * 0.35f, j.hip + (j.chest - j.hip) * 0.85f, b.hipR * 0.95f, b.chestR * 0.95f, o.vest);
-    for (float t : {0.45f, 0.62f}) pen.rect({j.hip.x + (j.chest.x - j.hip.x) * t - 11, j.hip.y + (j.chest.y - j.hip.y) * t - 3, 7, 6}, Ink{Tone::shade(o.vest, 0.8f), rgb(0x12, 0x12, 0x16), 1});
+    pen.fillLimb(j.hip + (j.chest - j.hip) * 0.35f, j.hip + (j.chest - j.hip) * 0.85f, b.hipR * 0.95f, b.chestR * 0.95f,
+                 o.vest);
+    for (float t : {0.45f, 0.62f})
+        pen.rect({j.hip.x + (j.chest.x - j.hip.x) * t - 11, j.hip.y + (j.chest.y - j.hip.y) * t - 3, 7, 6},
+                 Ink{Tone::shade(o.vest, 0.8f), rgb(0x12, 0x12, 0x16), 1});
     pen.fillLimb(j.hip + Vec2{-b.hipR, -2}, j.hip + Vec2{b.hipR, -2}, 2.2f, 2.2f, rgb(0x2A, 0x22, 0x1A));
     FigureRig::humanHead(pen, b, j, ink(o.skin), rgb(0x2A, 0x1E, 0x18));
     const float r = b.headR;
     auto at = [&](Vec2 local) { return j.head + engine::rotate(local * r, -j.headAngle); };
     switch (o.headgear) {
         case 0:  // cap with the peak to the front
-            pen.poly({at({-0.9f, -0.35f}), at({-0.5f, -1.0f}), at({0.5f, -1.02f}), at({1.0f, -0.3f}), at({0.2f, -0.45f})}, ink(o.hat));
-            pen.poly({at({-0.85f, -0.4f}), at({-1.6f, -0.32f}), at({-1.55f, -0.18f}), at({-0.8f, -0.22f})}, ink(Tone::shade(o.hat, 0.8f)));
+            pen.poly(
+                {at({-0.9f, -0.35f}), at({-0.5f, -1.0f}), at({0.5f, -1.02f}), at({1.0f, -0.3f}), at({0.2f, -0.45f})},
+                ink(o.hat));
+            pen.poly({at({-0.85f, -0.4f}), at({-1.6f, -0.32f}), at({-1.55f, -0.18f}), at({-0.8f, -0.22f})},
+                     ink(Tone::shade(o.hat, 0.8f)));
             break;
         case 1:  // helmet
-            pen.poly({at({-1.05f, -0.25f}), at({-0.8f, -0.95f}), at({0.1f, -1.2f}), at({0.95f, -0.85f}), at({1.15f, -0.1f}),
-                      at({0.3f, -0.3f})},
+            pen.poly({at({-1.05f, -0.25f}), at({-0.8f, -0.95f}), at({0.1f, -1.2f}), at({0.95f, -0.85f}),
+                      at({1.15f, -0.1f}), at({0.3f, -0.3f})},
                      ink(o.hat));
             pen.fillLimb(at({-1.15f, -0.25f}), at({1.15f, -0.1f}), 1.4f, 1.4f, Tone::shade(o.hat, 0.7f));
             break;
@@ -135,14 +147,23 @@ void person(Pen& pen, const Pose& p, const Outfit& o, bool pack) {
     FigureRig::arm(pen, b, j, true, ink(o.jacket), ink(o.jacket), ink(o.skin), false);
 }
 
-const Outfit kPlayer{rgb(0xE2, 0xB4, 0x8C), rgb(0x2E, 0x5A, 0x7A), rgb(0x8A, 0x7A, 0x52), rgb(0x3A, 0x3E, 0x46),
-                     rgb(0x4A, 0x32, 0x22), rgb(0xD0, 0x4C, 0x2A), 0};
+const Outfit kPlayer{rgb(0xE2, 0xB4, 0x8C),
+                     rgb(0x2E, 0x5A, 0x7A),
+                     rgb(0x8A, 0x7A, 0x52),
+                     rgb(0x3A, 0x3E, 0x46),
+                     rgb(0x4A, 0x32, 0x22),
+                     rgb(0xD0, 0x4C, 0x2A),
+                     0};
 
 const Outfit kSquad[PeopleArt::kSurvivors] = {
-    {rgb(0xD8, 0xA8, 0x80), rgb(0x4E, 0x5E, 0x3A), rgb(0x6E, 0x6A, 0x48), rgb(0x44, 0x4A, 0x36), rgb(0x2E, 0x28, 0x22), rgb(0x52, 0x60, 0x3C), 1},
-    {rgb(0xB8, 0x86, 0x60), rgb(0x5A, 0x5E, 0x66), rgb(0x3E, 0x44, 0x4E), rgb(0x2E, 0x32, 0x3A), rgb(0x22, 0x22, 0x26), rgb(0x6A, 0x6E, 0x76), 2},
-    {rgb(0xEC, 0xC4, 0x9E), rgb(0x8A, 0x3A, 0x34), rgb(0x7A, 0x66, 0x44), rgb(0x2E, 0x44, 0x6A), rgb(0x3A, 0x2A, 0x20), rgb(0x2E, 0x5E, 0xA8), 0},
-    {rgb(0x9E, 0x70, 0x50), rgb(0x6A, 0x52, 0x36), rgb(0x4A, 0x40, 0x30), rgb(0x3A, 0x36, 0x30), rgb(0x26, 0x20, 0x1A), rgb(0xB8, 0x2E, 0x2E), 3},
+    {rgb(0xD8, 0xA8, 0x80), rgb(0x4E, 0x5E, 0x3A), rgb(0x6E, 0x6A, 0x48), rgb(0x44, 0x4A, 0x36), rgb(0x2E, 0x28, 0x22),
+     rgb(0x52, 0x60, 0x3C), 1},
+    {rgb(0xB8, 0x86, 0x60), rgb(0x5A, 0x5E, 0x66), rgb(0x3E, 0x44, 0x4E), rgb(0x2E, 0x32, 0x3A), rgb(0x22, 0x22, 0x26),
+     rgb(0x6A, 0x6E, 0x76), 2},
+    {rgb(0xEC, 0xC4, 0x9E), rgb(0x8A, 0x3A, 0x34), rgb(0x7A, 0x66, 0x44), rgb(0x2E, 0x44, 0x6A), rgb(0x3A, 0x2A, 0x20),
+     rgb(0x2E, 0x5E, 0xA8), 0},
+    {rgb(0x9E, 0x70, 0x50), rgb(0x6A, 0x52, 0x36), rgb(0x4A, 0x40, 0x30), rgb(0x3A, 0x36, 0x30), rgb(0x26, 0x20, 0x1A),
+     rgb(0xB8, 0x2E, 0x2E), 3},
 };
 
 engine::Bitmap drawPerson(const Pose& p, const Outfit& o, bool pack, bool facingRight, bool halo) {
@@ -161,9 +182,13 @@ engine::Bitmap drawPerson(const Pose& p, const Outfit& o, bool pack, bool facing
 
 }  // namespace
 
-Vec2 PeopleArt::size() { return {kW / ArtScale::kPixelsPerUnit, kH / ArtScale::kPixelsPerUnit}; }
+Vec2 PeopleArt::size() {
+    return {kW / ArtScale::kPixelsPerUnit, kH / ArtScale::kPixelsPerUnit};
+}
 
-Vec2 PeopleArt::pivot() { return {kGround.x / kW, (kH - kGround.y) / kH}; }
+Vec2 PeopleArt::pivot() {
+    return {kGround.x / kW, (kH - kGround.y) / kH};
+}
 
 Vec2 PeopleArt::grip() {
     const Joints j = FigureRig::solve(human(), aiming(0, false));
@@ -177,7 +202,8 @@ engine::Bitmap PeopleArt::drawPlayer(int walkFrame, bool walking) {
 
 engine::Bitmap PeopleArt::drawSurvivor(int survivor, int runFrame, bool running) {
     const Outfit& o = kSquad[std::clamp(survivor, 0, kSurvivors - 1)];
-    return running ? drawPerson(fleeing(runFrame), o, false, false, false) : drawPerson(aiming(0, false), o, false, true, false);
+    return running ? drawPerson(fleeing(runFrame), o, false, false, false)
+                   : drawPerson(aiming(0, false), o, false, true, false);
 }
 
 void PeopleArt::registerImages() {

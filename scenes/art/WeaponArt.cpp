@@ -18,7 +18,9 @@ using engine::Vec2;
 
 namespace {
 
-Color rgb(int r, int g, int b, int a = 255) { return Color::rgb(r, g, b, a); }
+Color rgb(int r, int g, int b, int a = 255) {
+    return Color::rgb(r, g, b, a);
+}
 
 const Color kMetal = rgb(0x3A, 0x3E, 0x46), kDark = rgb(0x22, 0x24, 0x2A), kSteel = rgb(0x8A, 0x92, 0x9C);
 const Color kWood = rgb(0x8C, 0x5A, 0x32), kOlive = rgb(0x5C, 0x66, 0x3A), kRed = rgb(0xB4, 0x34, 0x2A);
@@ -30,17 +32,17 @@ struct Shape {
 };
 
 const std::array<Shape, WeaponArt::kWeapons> kShapes = {{
-    {{-9, -16, 37, 28}, {26, -10}},   // 0 pistol
+    {{-9, -16, 37, 28}, {26, -10}},     // 0 pistol
     {{-26, -16, 64, 32}, {37, -9.5f}},  // 1 submachine gun
-    {{-38, -16, 94, 26}, {55, -10}},  // 2 carbine
-    {{-38, -16, 100, 24}, {61, -12}},  // 3 pump shotgun
-    {{-40, -25, 108, 33}, {67, -10}},  // 4 hunting rifle
-    {{-34, -20, 92, 34}, {57, -10}},  // 5 assault rifle
-    {{-42, -29, 126, 40}, {83, -10}},  // 6 sniper rifle
-    {{-32, -20, 80, 32}, {47, -12}},  // 7 grenade launcher
-    {{-28, -18, 86, 32}, {56, -11}},  // 8 flamethrower
-    {{-52, -24, 118, 34}, {63, -12}},  // 9 bazooka
-    {{-34, -22, 96, 30}, {61, -10}},  // 10 gauss gun
+    {{-38, -16, 94, 26}, {55, -10}},    // 2 carbine
+    {{-38, -16, 100, 24}, {61, -12}},   // 3 pump shotgun
+    {{-40, -25, 108, 33}, {67, -10}},   // 4 hunting rifle
+    {{-34, -20, 92, 34}, {57, -10}},    // 5 assault rifle
+    {{-42, -29, 126, 40}, {83, -10}},   // 6 sniper rifle
+    {{-32, -20, 80, 32}, {47, -12}},    // 7 grenade launcher
+    {{-28, -18, 86, 32}, {56, -11}},    // 8 flamethrower
+    {{-52, -24, 118, 34}, {63, -12}},   // 9 bazooka
+    {{-34, -22, 96, 30}, {61, -10}},    // 10 gauss gun
 }};
 
 // Draws with rimmed parts whose rim suits the size being drawn.
@@ -50,7 +52,9 @@ struct Kit {
     Ink ink(Color c) const { return Ink{c, rgb(0x10, 0x10, 0x12), rim}; }
     void box(float x0, float y0, float x1, float y1, Color c) const { pen.rect({x0, y0, x1 - x0, y1 - y0}, ink(c)); }
     void poly(std::vector<Vec2> pts, Color c) const { pen.poly(pts, ink(c)); }
-    void shine(float x0, float y0, float x1) const { pen.line({x0, y0}, {x1, y0}, 1.1f, Tone::alpha(Color::white(), 0.35f)); }
+    void shine(float x0, float y0, float x1) const {
+        pen.line({x0, y0}, {x1, y0}, 1.1f, Tone::alpha(Color::white(), 0.35f));
+    }
     void grip(float x, Color c) const { poly({{x - 4, -5}, {x + 5, -5}, {x + 3, 9}, {x - 7, 9}}, c); }
     void guard(float x) const { pen.polyline({{x + 4, -4}, {x + 6, 2}, {x + 12, 2}, {x + 12, -4}}, 1.4f, kDark); }
 };

@@ -65,7 +65,8 @@ void ground(World& world) {
     GameObject& spots = world.createObject("battle_spots");
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 5; ++c)
-            point(world, std::to_string(r) + "_" + std::to_string(c), {L::spotX(c), L::kLaneY[static_cast<size_t>(r)]}, &spots);
+            point(world, std::to_string(r) + "_" + std::to_string(c), {L::spotX(c), L::kLaneY[static_cast<size_t>(r)]},
+                  &spots);
     struct Edge {
         const char* name;
         Vec2 centre, size;
@@ -95,7 +96,8 @@ Barricada& barricade(World& world) {
     box.size = L::kBarricadeBoxSize;
     box.offset = L::kBarricadeBoxCentre - L::kBarricadeBase;
     auto& bar = b.addComponent<Barricada>();
-    for (int look = 0; look < art::BarricadeArt::kLooks; ++look) bar.lvlbar[static_cast<size_t>(look)] = art::BarricadeArt::imageName(look);
+    for (int look = 0; look < art::BarricadeArt::kLooks; ++look)
+        bar.lvlbar[static_cast<size_t>(look)] = art::BarricadeArt::imageName(look);
     bar.barricada = &sprite;
     return bar;
 }
@@ -134,7 +136,8 @@ Weapon& weapon(World& world, GameObject& avatar, int w) {
     if (w == 3) {
         // The spread: four more muzzles fanned out around the barrel.
         const float fan[4] = {-10, -5, 5, 10};
-        std::array<engine::Ref<GameObject>*, 4> slots{&gun.firepoint1, &gun.firepoint2, &gun.firepoint3, &gun.firepoint4};
+        std::array<engine::Ref<GameObject>*, 4> slots{&gun.firepoint1, &gun.firepoint2, &gun.firepoint3,
+                                                      &gun.firepoint4};
         for (int i = 0; i < 4; ++i) {
             GameObject& m = point(world, "firepoint" + std::to_string(i + 1), {}, &o);
             m.transform().setLocalPosition({look.muzzle, 0});
@@ -204,7 +207,8 @@ PlayerManager& avatar(World& world, std::vector<Weapon*>& weapons) {
 std::array<GameObject*, 4> squad(World& world) {
     std::array<GameObject*, 4> out{};
     for (int i = 0; i < 4; ++i) {
-        GameObject& s = point(world, "survivor_" + std::to_string(i), {L::kSurvivorX, L::kLaneY[static_cast<size_t>(i)]});
+        GameObject& s =
+            point(world, "survivor_" + std::to_string(i), {L::kSurvivorX, L::kLaneY[static_cast<size_t>(i)]});
         auto& sprite = s.addComponent<engine::SpriteRenderer>();
         sprite.image = "survivor_" + std::to_string(i);
         sprite.size = art::PeopleArt::size();
@@ -218,7 +222,7 @@ std::array<GameObject*, 4> squad(World& world) {
         g.size = look.size;
         g.pivot = look.pivot;
         g.sortingOrder = i + 2;
-        point(world, "firepoint", {look.muzzle.x, look.muzzle.y}, &gun).transform().setLocalPosition({look.muzzle, 0});
+        point(world, "firepoint", {}, &gun).transform().setLocalPosition({look.muzzle, 0});
         s.setActive(false);
         out[static_cast<size_t>(i)] = &s;
     }
@@ -232,7 +236,8 @@ spawner& director(World& world, bool firstFight, engine::SpriteRenderer& bg, con
     d.prefzomby = EnemyTemplates::makeAll();
     d.reference = &bg;
     for (int t = 0; t < 6; ++t)
-        d.ImageRef[static_cast<size_t>(t)] = t == 4 ? art::BackgroundArt::kFirstFight : art::BackgroundArt::imageName(t, 0);
+        d.ImageRef[static_cast<size_t>(t)] =
+            t == 4 ? art::BackgroundArt::kFirstFight : art::BackgroundArt::imageName(t, 0);
     for (size_t p = 0; p < people.size(); ++p) d.People[p] = people[p];
     return d;
 }

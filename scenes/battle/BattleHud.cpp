@@ -94,7 +94,8 @@ void barricadePanel(GameObject& canvas, HudParts& hud) {
     text(p, "title", {70, 4, 300, 22}, "battle_barricade", style(18, kQuiet, TextAlign::Left, true));
     hud.barricadeBar = &UiFactory::bar(p, "sliderhealth", {70, 30, 298, 24}, 0, 1, 1);
     hud.barricadeBar->fillColor = Color::rgb(0x5C, 0xC8, 0x4A);
-    hud.barricadeHp = &UiFactory::label(p, "ui", {70, 29, 298, 26}, "", style(20, Color::white(), TextAlign::Center, true));
+    hud.barricadeHp =
+        &UiFactory::label(p, "ui", {70, 29, 298, 26}, "", style(20, Color::white(), TextAlign::Center, true));
 }
 
 void rewardPanel(GameObject& canvas, HudParts& hud) {
@@ -114,7 +115,8 @@ void rewardPanel(GameObject& canvas, HudParts& hud) {
     hud.coin = &anim;
     hud.coins = &UiFactory::label(p, "coins", {62, 6, 90, 44}, "0", style(30, kGold, TextAlign::Left, true));
     picture(p, "ticket", {150, 8, 50, 40}, "ticket");
-    hud.tickets = &UiFactory::label(p, "tiketsText", {204, 6, 70, 44}, "0", style(30, Color::rgb(0xFF, 0x9C, 0xC0), TextAlign::Left, true));
+    hud.tickets = &UiFactory::label(p, "tiketsText", {204, 6, 70, 44}, "0",
+                                    style(30, Color::rgb(0xFF, 0x9C, 0xC0), TextAlign::Left, true));
 }
 
 void weaponPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
@@ -164,23 +166,28 @@ void victoryPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
     GameObject& win = panel(canvas, "panel_win", Color::rgb(0x04, 0x06, 0x0A, 0x9A), {330, 110, 620, 470}, card);
     text(*card, "title", {0, 22, 620, 70}, "battle_victory", style(60, kGold, TextAlign::Center, true));
     text(*card, "note", {30, 96, 560, 34}, "battle_victory_note", style(22, kQuiet));
-    text(*card, "reward", {0, 148, 620, 30}, "battle_reward", style(22, Color::white(), TextAlign::Center, true), "{0}:");
+    text(*card, "reward", {0, 148, 620, 30}, "battle_reward", style(22, Color::white(), TextAlign::Center, true),
+         "{0}:");
     picture(*card, "coin", {150, 186, 60, 60}, "coin");
     hud.coins2 = &UiFactory::label(*card, "coins2", {216, 186, 140, 60}, "0", style(44, kGold, TextAlign::Left, true));
     picture(*card, "ticket", {360, 190, 64, 52}, "ticket");
-    engine::Label& tickets = UiFactory::label(*card, "tickets", {430, 186, 120, 60}, "0", style(44, Color::rgb(0xFF, 0x9C, 0xC0), TextAlign::Left, true));
+    engine::Label& tickets = UiFactory::label(*card, "tickets", {430, 186, 120, 60}, "0",
+                                              style(44, Color::rgb(0xFF, 0x9C, 0xC0), TextAlign::Left, true));
     tickets.gameObject().addComponent<LabelMirror>().source = hud.tickets;
 
     engine::Ref<PlayerManager> player(field.player);
     engine::Ref<spawner> director(field.director);
     // The reward offer with its countdown badge; hidden until rewarded ads are in the game.
-    engine::Button& offer = button(*card, "button_offer", {160, 272, 300, 70}, "battle_offer", Color::rgb(0x3C, 0xA8, 0x4C), 26);
+    engine::Button& offer =
+        button(*card, "button_offer", {160, 272, 300, 70}, "battle_offer", Color::rgb(0x3C, 0xA8, 0x4C), 26);
     offer.bind("PlayerManager.ActivateRewardX3", [player] {
         if (PlayerManager* pm = player.get()) pm->ActivateRewardX3();
     });
-    engine::Image& badge = UiFactory::panel(offer.gameObject(), "badge", {262, -14, 48, 48}, Color::rgb(0xE8, 0x4A, 0x30), 24);
+    engine::Image& badge =
+        UiFactory::panel(offer.gameObject(), "badge", {262, -14, 48, 48}, Color::rgb(0xE8, 0x4A, 0x30), 24);
     badge.raycastTarget = false;
-    hud.offer = &UiFactory::label(badge.gameObject(), "offer", {0, 0, 48, 48}, "", style(26, Color::white(), TextAlign::Center, true));
+    hud.offer = &UiFactory::label(badge.gameObject(), "offer", {0, 0, 48, 48}, "",
+                                  style(26, Color::white(), TextAlign::Center, true));
     offer.gameObject().setActive(false);
     hud.buttonOffer = &offer.gameObject();
 
@@ -195,19 +202,22 @@ void victoryPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
 void defeatPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
     GameObject* card = nullptr;
     GameObject& lose = panel(canvas, "panel_lose", Color::rgb(0x18, 0x02, 0x02, 0xA8), {330, 130, 620, 430}, card);
-    text(*card, "title", {0, 26, 620, 70}, "battle_defeat", style(54, Color::rgb(0xFF, 0x60, 0x4C), TextAlign::Center, true));
+    text(*card, "title", {0, 26, 620, 70}, "battle_defeat",
+         style(54, Color::rgb(0xFF, 0x60, 0x4C), TextAlign::Center, true));
     engine::Label& note = text(*card, "note", {40, 104, 540, 70}, "battle_defeat_note", style(22, kQuiet));
     note.style.wrap = true;
 
     engine::Ref<PlayerManager> player(field.player);
     engine::Ref<spawner> director(field.director);
-    engine::Button& replayOffer = button(*card, "button_replay", {160, 190, 300, 66}, "battle_replay_offer", Color::rgb(0x3C, 0xA8, 0x4C), 22);
+    engine::Button& replayOffer =
+        button(*card, "button_replay", {160, 190, 300, 66}, "battle_replay_offer", Color::rgb(0x3C, 0xA8, 0x4C), 22);
     replayOffer.bind("PlayerManager.ActivateReplay", [player] {
         if (PlayerManager* pm = player.get()) pm->ActivateReplay();
     });
     replayOffer.gameObject().setActive(false);
 
-    engine::Button& back = button(*card, "return", {40, 320, 260, 76}, "battle_return", Color::rgb(0x4A, 0x56, 0x6A), 26);
+    engine::Button& back =
+        button(*card, "return", {40, 320, 260, 76}, "battle_return", Color::rgb(0x4A, 0x56, 0x6A), 26);
     back.bind("spawner.NextsceneLose", [director] {
         if (spawner* d = director.get()) d->NextsceneLose();
     });
@@ -232,7 +242,7 @@ HudParts BattleHud::build(engine::World& world, const FieldParts& field, bool fi
     hud.tic = &aim.addComponent<Tickstic>();
     hud.tic->rect = {420, 80, 860, 640};
 
-    hud.joy = &UiFactory::joystick(canvas, "joy", {150, 586}, 96);
+    hud.joy = &UiFactory::joystick(canvas, "joy", {116, 610}, 84);
     barricadePanel(canvas, hud);
     rewardPanel(canvas, hud);
     weaponPanel(canvas, field, hud);

@@ -7,9 +7,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "game/battle/Tickstic.h"
 #include "game/battle/Barricada.h"
 #include "game/battle/PlayerManager.h"
+#include "game/battle/Tickstic.h"
 #include "game/battle/Weapon.h"
 #include "game/battle/spawner.h"
 #include "scenes/battle/BattleField.h"
@@ -55,8 +55,12 @@ void buildFight(engine::World& world, bool firstFight) {
 
 }  // namespace
 
-void buildFirstBattleScene(engine::World& world) { buildFight(world, true); }
+void buildFirstBattleScene(engine::World& world) {
+    buildFight(world, true);
+}
 
-void buildBattleScene(engine::World& world) { buildFight(world, false); }
+void buildBattleScene(engine::World& world) {
+    buildFight(world, false);
+}
 
 }  // namespace scenes::battle

@@ -56,7 +56,8 @@ engine::TemplatePtr EnemyTemplates::make(int kind) {
         anim.addClip("death", frames("death", 5), 9, false);
         if (EnemyArt::hasRun(kind)) anim.addClip("run", frames("run", 4), s.walkFps * 1.7f);
         // The fall wins over everything; it never leaves its clip (its end removes the enemy).
-        for (const char* from : {"walk", "run", "attack"}) anim.addTransition(from, "death", AnimatorCondition::flag("death"));
+        for (const char* from : {"walk", "run", "attack"})
+            anim.addTransition(from, "death", AnimatorCondition::flag("death"));
         anim.addTransition("walk", "attack", AnimatorCondition::flag("attac"));
         anim.addTransition("run", "attack", AnimatorCondition::flag("attac"));
         anim.addTransition("attack", "walk", AnimatorCondition::flag("attac", false));

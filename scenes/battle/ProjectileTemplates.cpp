@@ -27,18 +27,18 @@ struct ShotLook {
     Vec2 pivot;
     float speed;
     float radius;
-    int blast;     // 0 none, 1 grenade, 2 rocket
-    float range;   // seconds before it burns out, 0 never
+    int blast;    // 0 none, 1 grenade, 2 rocket
+    float range;  // seconds before it burns out, 0 never
 };
 
 const std::array<ShotLook, 10> kShots = {{
-    {"bullet_tracer", {0.6f, 0.14f}, {0.85f, 0.5f}, 24, 0.09f, 0, 0},   // 0 pistol
-    {"bullet_tracer", {0.5f, 0.12f}, {0.85f, 0.5f}, 24, 0.08f, 0, 0},   // 1 submachine gun
-    {"bullet_tracer", {0.7f, 0.14f}, {0.85f, 0.5f}, 26, 0.09f, 0, 0},   // 2 carbine
+    {"bullet_tracer", {0.7f, 0.17f}, {0.85f, 0.5f}, 24, 0.09f, 0, 0},   // 0 pistol
+    {"bullet_tracer", {0.62f, 0.15f}, {0.85f, 0.5f}, 24, 0.08f, 0, 0},  // 1 submachine gun
+    {"bullet_tracer", {0.8f, 0.17f}, {0.85f, 0.5f}, 26, 0.09f, 0, 0},   // 2 carbine
     {"bullet_pellet", {0.2f, 0.2f}, {0.5f, 0.5f}, 20, 0.1f, 0, 0},      // 3 pump shotgun
-    {"bullet_rifle", {1.0f, 0.14f}, {0.9f, 0.5f}, 30, 0.09f, 0, 0},     // 4 hunting rifle
-    {"bullet_tracer", {0.7f, 0.14f}, {0.85f, 0.5f}, 26, 0.09f, 0, 0},   // 5 assault rifle
-    {"bullet_rifle", {1.1f, 0.16f}, {0.9f, 0.5f}, 34, 0.1f, 0, 0},      // 6 sniper rifle
+    {"bullet_rifle", {1.1f, 0.17f}, {0.9f, 0.5f}, 30, 0.09f, 0, 0},     // 4 hunting rifle
+    {"bullet_tracer", {0.8f, 0.17f}, {0.85f, 0.5f}, 26, 0.09f, 0, 0},   // 5 assault rifle
+    {"bullet_rifle", {1.25f, 0.19f}, {0.9f, 0.5f}, 34, 0.1f, 0, 0},     // 6 sniper rifle
     {"grenade", {0.3f, 0.25f}, {0.5f, 0.5f}, 13, 0.14f, 1, 0},          // 7 grenade launcher
     {"flame_puff_0", {1.0f, 1.0f}, {0.5f, 0.5f}, 9, 0.38f, 0, 0.7f},    // 8 flamethrower
     {"rocket_0", {0.9f, 0.28f}, {0.8f, 0.5f}, 15, 0.14f, 2, 0},         // 9 bazooka
@@ -112,7 +112,8 @@ engine::TemplatePtr ProjectileTemplates::forWeapon(int weapon) {
         if (image == "flame_puff_0") {
             std::vector<std::string> frames;
             for (int f = 0; f < art::EffectArt::kFlameFrames; ++f) frames.push_back("flame_puff_" + std::to_string(f));
-            root.addComponent<engine::Animator>().addClip("burn", frames, static_cast<float>(frames.size()) / look.range, false);
+            root.addComponent<engine::Animator>().addClip("burn", frames,
+                                                          static_cast<float>(frames.size()) / look.range, false);
         } else if (image == "rocket_0") {
             root.addComponent<engine::Animator>().addClip("fly", {"rocket_0", "rocket_1"}, 16);
         }
