@@ -261,6 +261,11 @@ private:
         for (const Entry& e : kQueries) {
             if (name != e.name) continue;
             q.kind = e.kind;
+            // "analytics all": every event of the run, without taking them from "analytics".
+            if (e.kind == QueryKind::Analytics && arg == "all") {
+                q.kind = QueryKind::AnalyticsAll;
+                return {};
+            }
             if (e.takesArg && arg.empty()) return std::string(e.name) + " needs " + e.argName;
             if (!e.takesArg && !arg.empty()) return std::string(e.name) + " takes no arguments";
             q.arg = arg;

@@ -50,7 +50,10 @@ std::string QueryResult::joined() const {
     return out;
 }
 
-ScriptQueries::ScriptQueries(World& world) : world_(world) { analyticsOffset_ = fileSize(analyticsPath()); }
+ScriptQueries::ScriptQueries(World& world) : world_(world) {
+    analyticsOffset_ = fileSize(analyticsPath());
+    runStartOffset_ = analyticsOffset_;
+}
 
 GameObject* ScriptQueries::findObject(const World& world, const std::string& nameOrPath) {
     if (GameObject* active = world.find(nameOrPath)) return active;
@@ -66,6 +69,7 @@ QueryResult ScriptQueries::run(const ScriptQuery& query) {
         case QueryKind::State: return state(query.arg);
         case QueryKind::Controls: return controls();
         case QueryKind::Analytics: return analytics();
+        case QueryKind::AnalyticsAll: return analyticsSinceStart();
         case QueryKind::Log: return log();
     }
     return failure("unknown query");
@@ -116,6 +120,14 @@ QueryResult ScriptQueries::controls() const {
 std::string ScriptQueries::analyticsPath() const {
     if (world_.saveDir().empty()) return {};
     return (std::filesystem::path(world_.saveDir()) / "analytics.jsonl").string();
+}
+
+QueryResult ScriptQueries::analyticsSinceStart() {
+    const std::uintmax_t mark = analyticsOffset_;
+    analyticsOffset_ = runStartOffset_;
+    QueryResult all = analytics();
+    analyticsOffset_ = mark;
+    return all;
 }
 
 QueryResult ScriptQueries::analytics() {

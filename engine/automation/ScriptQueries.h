@@ -40,11 +40,14 @@ private:
     QueryResult state(const std::string& name) const;
     QueryResult controls() const;
     QueryResult analytics();
+    // Every event of the run so far; leaves what `analytics` hands out next unchanged.
+    QueryResult analyticsSinceStart();
     static QueryResult log();
     std::string analyticsPath() const;
 
     World& world_;
     std::uintmax_t analyticsOffset_ = 0;
+    std::uintmax_t runStartOffset_ = 0;  // where this run's events begin in the file
 };
 
 }  // namespace engine

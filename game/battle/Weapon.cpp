@@ -155,6 +155,11 @@ void Weapon::Update() {
     }
 }
 
+void Weapon::OnEnable() {
+    // Before set-up (the first time in hand) Start fills the magazine and shows it.
+    if (setUp_) RefreshUi();
+}
+
 void Weapon::OnDisable() {
     // Put away mid-flash: the beam must not stay out on its own.
     if (beam && beam->activeSelf()) beam->setActive(false);

@@ -108,6 +108,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Taken in hand again: the label shows this weapon's cartridges, not the last one's.
+    void OnEnable() override;
     void OnDisable() override;
 
     // Starts a reload (the player's R key or reload control).

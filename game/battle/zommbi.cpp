@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -127,7 +128,11 @@ void zommbi::Update() {
         if (damagetime > 0) {
             damagetime -= dt;
         } else {
-            if (Barricada* b = bar.get()) b->health -= damag;
+            if (Barricada* b = bar.get()) {
+                b->health -= damag;
+                // The blow sounds from the barricade, if it carries a sound.
+                if (auto* thud = b->getComponent<engine::AudioSource>()) thud->play();
+            }
             damagetime = kBlowInterval;
         }
     }
@@ -161,6 +166,8 @@ void zommbi::Takedamage(float damage) {
         }
         if (auto* box = colliderz.get()) box->setEnabled(false);
         SetFlag("death", true);
+        // The fall sounds from the enemy's own source, if it carries one.
+        if (auto* groan = getComponent<engine::AudioSource>()) groan->play();
         walk = false;
         dead = true;
         gameObject().setTag("dead");

@@ -74,21 +74,6 @@ Pose aiming(int frame, bool walking) {
     return p;
 }
 
-Pose fleeing(int frame) {
-    const float ph = static_cast<float>(frame) * 90.f * engine::kDegToRad;
-    Pose p;
-    p.thighN = 36 * std::sin(ph);
-    p.thighF = -36 * std::sin(ph);
-    p.kneeN = 10 + 50 * std::max(0.f, std::cos(ph));
-    p.kneeF = 10 + 50 * std::max(0.f, -std::cos(ph));
-    p.lean = 18;
-    p.armN = 40 * std::sin(ph + 3.14159f);
-    p.elbowN = 70;
-    p.armF = 40 * std::sin(ph);
-    p.elbowF = 70;
-    return p;
-}
-
 struct Outfit {
     Color skin, jacket, vest, pants, boots, hat;
     int headgear;  // 0 cap, 1 helmet, 2 hood, 3 bandana
@@ -155,17 +140,6 @@ const Outfit kPlayer{rgb(0xE2, 0xB4, 0x8C),
                      rgb(0xD0, 0x4C, 0x2A),
                      0};
 
-const Outfit kSquad[PeopleArt::kSurvivors] = {
-    {rgb(0xD8, 0xA8, 0x80), rgb(0x4E, 0x5E, 0x3A), rgb(0x6E, 0x6A, 0x48), rgb(0x44, 0x4A, 0x36), rgb(0x2E, 0x28, 0x22),
-     rgb(0x52, 0x60, 0x3C), 1},
-    {rgb(0xB8, 0x86, 0x60), rgb(0x5A, 0x5E, 0x66), rgb(0x3E, 0x44, 0x4E), rgb(0x2E, 0x32, 0x3A), rgb(0x22, 0x22, 0x26),
-     rgb(0x6A, 0x6E, 0x76), 2},
-    {rgb(0xEC, 0xC4, 0x9E), rgb(0x8A, 0x3A, 0x34), rgb(0x7A, 0x66, 0x44), rgb(0x2E, 0x44, 0x6A), rgb(0x3A, 0x2A, 0x20),
-     rgb(0x2E, 0x5E, 0xA8), 0},
-    {rgb(0x9E, 0x70, 0x50), rgb(0x6A, 0x52, 0x36), rgb(0x4A, 0x40, 0x30), rgb(0x3A, 0x36, 0x30), rgb(0x26, 0x20, 0x1A),
-     rgb(0xB8, 0x2E, 0x2E), 3},
-};
-
 engine::Bitmap drawPerson(const Pose& p, const Outfit& o, bool pack, bool facingRight, bool halo) {
     PixelCanvas canvas(kW, kH);
     canvas.fillEllipse(kGround + Vec2{0, 1}, {22, 4.5f}, rgb(0, 0, 0, 80));
@@ -200,23 +174,11 @@ engine::Bitmap PeopleArt::drawPlayer(int walkFrame, bool walking) {
     return drawPerson(aiming(walkFrame, walking), kPlayer, true, true, true);
 }
 
-engine::Bitmap PeopleArt::drawSurvivor(int survivor, int runFrame, bool running) {
-    const Outfit& o = kSquad[std::clamp(survivor, 0, kSurvivors - 1)];
-    return running ? drawPerson(fleeing(runFrame), o, false, false, false)
-                   : drawPerson(aiming(0, false), o, false, true, false);
-}
-
 void PeopleArt::registerImages() {
     engine::ImageLibrary::addGenerator("player_idle", [] { return drawPlayer(0, false); });
     engine::ImageLibrary::addGenerator("player_idle_1", [] { return drawPlayer(1, false); });
     for (int f = 0; f < kWalkFrames; ++f)
         engine::ImageLibrary::addGenerator("player_walk_" + std::to_string(f), [f] { return drawPlayer(f, true); });
-    for (int i = 0; i < kSurvivors; ++i) {
-        engine::ImageLibrary::addGenerator("survivor_" + std::to_string(i), [i] { return drawSurvivor(i, 0, false); });
-        for (int f = 0; f < kWalkFrames; ++f)
-            engine::ImageLibrary::addGenerator("survivor_" + std::to_string(i) + "_run_" + std::to_string(f),
-                                               [i, f] { return drawSurvivor(i, f, true); });
-    }
 }
 
 }  // namespace scenes::art

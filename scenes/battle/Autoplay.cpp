@@ -1,29 +1,67 @@
 #include "scenes/battle/Autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Joystick.h"
+#include "game/battle/Bullet.h"
 #include "game/battle/PlayerManager.h"
 #include "game/battle/Tickstic.h"
 #include "game/battle/Weapon.h"
+#include "game/battle/zommbi.h"
+#include "scenes/battle/AvatarBounds.h"
 
 namespace scenes {
 namespace {
 
-engine::GameObject* nearestEnemy(engine::World& world, engine::Vec2 from) {
-    engine::GameObject* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (engine::GameObject* e : world.findAllWithTag("zoombi")) {
-        const float d = engine::Vec2::distance(e->transform().position2(), from);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = e;
-        }
+using engine::Vec2;
+
+// Flight speed assumed for a weapon whose shots the bot has not seen yet.
+constexpr float kUnknownShotSpeed = 20;
+// The bot aims a little inside the weapon's arc, so that a walking target stays in it.
+constexpr float kComfortableAngle = Weapon::kMaxAim - 3;
+// A shot counts as landing when it passes this part of the target's height from the aim point.
+constexpr float kHitTolerance = 0.3f;
+// Reference-pixel margin inside the screen's right edge: walkers beyond it cannot be hit yet.
+constexpr float kScreenRight = 1280 - 24;
+// A flamethrower's puffs burn out after a few units.
+constexpr float kFlameReach = 5.5f;
+// Seconds of urgency that a new target must gain before the bot turns away from its target.
+constexpr float kStickiness = 1.0f;
+
+Vec2 centreOf(const engine::GameObject& enemy) {
+    const Vec2 at = enemy.transform().position2();
+    const auto* box = enemy.getComponent<engine::BoxCollider2D>();
+    return box ? at + box->offset : at;
+}
+
+// Where the enemy will stand `t` seconds from now if it keeps walking its lane.
+Vec2 predict(const zommbi& z, Vec2 at, float t) {
+    if (z.dead || !z.walk) return at;
+    float budget = z.walkSpeed * t;
+    for (int i = std::max(0, z.PointIndex()); i < 2 && budget > 0; ++i) {
+        const engine::GameObject* p = z.point[static_cast<size_t>(i)].get();
+        if (!p) break;
+        const Vec2 to = p->transform().position2();
+        const float d = Vec2::distance(at, to);
+        if (d >= budget) return Vec2::moveTowards(at, to, budget);
+        at = to;
+        budget -= d;
     }
-    return best;
+    return at;
+}
+
+// Seconds until the enemy reaches the barricade's end of its lane; 0 once it strikes.
+float secondsToBarricade(const zommbi& z, Vec2 at) {
+    if (z.IsAttacking()) return 0;
+    const engine::GameObject* end = z.point[1].get();
+    if (!end) return std::numeric_limits<float>::max();  // not on its lane yet
+    if (!z.walk) return 0;
+    return std::max(0.f, at.x - end->transform().position2().x) / std::max(z.walkSpeed, 0.1f);
 }
 
 }  // namespace
@@ -34,43 +72,206 @@ void AutoplayBot::Update() {
     PlayerManager* player = playerObject ? playerObject->getComponent<PlayerManager>() : nullptr;
     Tickstic* stick = w.findObjectOfType<Tickstic>();
     engine::Joystick* joy = player ? player->joy.get() : nullptr;
-    if (!player || player->death || !stick) {
+    if (!player || player->death || !stick || w.time().timeScale <= 0) {
         release();
         if (joy) joy->clearOverride();
+        target_ = nullptr;
         return;
     }
-    const engine::Vec2 me = playerObject->transform().position2();
-    engine::GameObject* target = nearestEnemy(w, me);
+    if (playerObject != fight_.get()) {
+        // A new fight: what was seen of the weapons' magazines belongs to the last one.
+        fight_ = playerObject;
+        for (WeaponMemory& m : memory_) m = WeaponMemory{m.shotSpeed > 0 ? m.shotSpeed : 0};
+    }
+    const float dt = w.time().deltaTime;
+    switchCooldown_ -= dt;
+    keyCooldown_ -= dt;
+
     engine::GameObject* weaponObject = w.findWithTag("weapon");
     Weapon* weapon = weaponObject ? weaponObject->getComponent<Weapon>() : nullptr;
+    const Vec2 me = playerObject->transform().position2();
+    const Vec2 gunAt = weaponObject ? weaponObject->transform().position2() : me;
+    if (weapon) watchShots(*weapon);
 
-    // Follow the target's height along the barricade so it stays inside the weapon's arc.
+    engine::GameObject* target = chooseTarget(*player, weapon, gunAt);
+    target_ = target;
+
+    Aim aim;
+    if (target && weapon) aim = aimAt(*target, *weapon, gunAt);
+
+    // Stand at the back of the yard (the arc covers more of the field from there) and walk
+    // up or down the barricade until the target is comfortably inside the arc.
     if (joy) {
-        const float dy = target ? target->transform().position2().y - me.y : 0.f;
-        const float v = std::fabs(dy) < 0.15f ? 0.f : engine::clampf(dy * 1.5f, -1.f, 1.f);
-        joy->setOverride(0, v);
-    }
-
-    switchCooldown_ -= w.time().unscaledDeltaTime;
-    if (weapon && weapon->allammo <= 0 && !player->oneWeapon() && switchCooldown_ <= 0) {
-        w.input().pushKeyDown("space");
-        w.input().pushKeyUp("space");
-        switchCooldown_ = 0.5f;
-    }
-
-    if (!target) {
-        release();
-        if (weapon && !weapon->Reloading() && weapon->Ammo() < weapon->magazin / 2 &&
-            weapon->allammo > weapon->Ammo()) {
-            w.input().pushKeyDown("r");
-            w.input().pushKeyUp("r");
+        float h = 0, v = 0;
+        if (const auto* bounds = playerObject->getComponent<battle::AvatarBounds>())
+            h = me.x > bounds->minX + 0.1f ? -1.f : 0.f;
+        if (target && weapon) {
+            const float dy = aim.point.y - gunAt.y;
+            const float slack = std::fabs(aim.angle) > kComfortableAngle ? 0.05f : 0.25f;
+            if (std::fabs(dy) > slack) v = engine::clampf(dy * 2.5f, -1.f, 1.f);
         }
+        joy->setOverride(h, v);
+    }
+
+    bool somethingNear = false, underAttack = false;
+    for (engine::GameObject* e : w.findAllWithTag("zoombi"))
+        if (const auto* z = e->getComponent<zommbi>()) {
+            const float eta = secondsToBarricade(*z, e->transform().position2());
+            if (eta < (weapon ? weapon->reloadtime : 2) + 1.5f) somethingNear = true;
+            if (eta < 1.f) underAttack = true;
+        }
+    manageWeapons(*player, weapon, target == nullptr, somethingNear, underAttack);
+
+    if (!target || !weapon) {
+        release();
         return;
     }
-    const engine::Vec2 screen = engine::Camera::main(w).worldToScreen(target->transform().position2());
+    const auto* box = target->getComponent<engine::BoxCollider2D>();
+    const float tolerance = (box ? std::min(box->size.x, box->size.y) : 0.6f) * kHitTolerance;
+    const bool lands = aim.miss < tolerance && (!weapon->flame || aim.distance < kFlameReach);
+    if (lands && ready(*weapon)) {
+        press(engine::Camera::main(w).worldToScreen(aim.point));
+    } else {
+        release();
+    }
+}
+
+engine::GameObject* AutoplayBot::chooseTarget(PlayerManager& player, Weapon* weapon, Vec2 gunAt) {
+    engine::World& w = world();
+    const engine::CameraView view = engine::Camera::main(w);
+    engine::GameObject* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    const float moveSpeed = std::max(player.moveSpeed, 0.1f);
+    for (engine::GameObject* e : w.findAllWithTag("zoombi")) {
+        const auto* z = e->getComponent<zommbi>();
+        if (!z || z->dead) continue;
+        const Vec2 screen = view.worldToScreen(centreOf(*e));
+        if (screen.x > kScreenRight || screen.x < 0) continue;
+        const Vec2 at = e->transform().position2();
+        float score = secondsToBarricade(*z, at);
+        // The hardest hitters at the barricade first.
+        if (z->IsAttacking()) score -= 0.15f * static_cast<float>(z->damag);
+        if (weapon) {
+            // The walk along the barricade it takes before the shot can be fired.
+            const Aim a = aimAt(*e, *weapon, gunAt);
+            const float reach = a.distance * std::tan(kComfortableAngle * engine::kDegToRad);
+            score += 1.5f * std::max(0.f, std::fabs(a.point.y - gunAt.y) - reach) / moveSpeed;
+        }
+        if (e == target_.get()) score -= kStickiness;
+        if (score < bestScore) {
+            bestScore = score;
+            best = e;
+        }
+    }
+    return best;
+}
+
+AutoplayBot::Aim AutoplayBot::aimAt(const engine::GameObject& enemy, Weapon& weapon, Vec2 gunAt) const {
+    const auto* z = enemy.getComponent<zommbi>();
+    const Vec2 at = enemy.transform().position2();
+    const Vec2 offset = centreOf(enemy) - at;
+    const Vec2 muzzle = weapon.firepoint ? weapon.firepoint->transform().position2() : gunAt;
+    const WeaponMemory& m = memory_[static_cast<size_t>(std::clamp(weapon.typegun, 0, 10))];
+    const float speed = m.shotSpeed > 0 ? m.shotSpeed : kUnknownShotSpeed;
+
+    Aim a;
+    a.point = at + offset;
+    if (z && !weapon.gause) {
+        // Lead: where the target will be when a shot fired now gets there.
+        for (int k = 0; k < 3; ++k) a.point = predict(*z, at, Vec2::distance(muzzle, a.point) / speed) + offset;
+    }
+    const Vec2 d = a.point - gunAt;
+    a.distance = d.length();
+    a.angle = std::atan2(d.y, d.x) * engine::kRadToDeg;
+    const float off = std::fabs(a.angle - engine::clampf(a.angle, -Weapon::kMaxAim, Weapon::kMaxAim));
+    a.miss = off >= 90 ? std::numeric_limits<float>::max() : a.distance * std::sin(off * engine::kDegToRad);
+    return a;
+}
+
+bool AutoplayBot::ready(const Weapon& weapon) const {
+    if (weapon.Ammo() <= 0 || weapon.allammo <= 0) return false;
+    if (weapon.Reloading() && !weapon.drobovic) return false;
+    const WeaponMemory& m = memory_[static_cast<size_t>(std::clamp(weapon.typegun, 0, 10))];
+    // The press reaches the weapon a frame later.
+    const double soon = world().time().time + world().time().deltaTime;
+    return soon >= m.lastShot + 1.0 / std::max(weapon.fireRate, 0.01f);
+}
+
+void AutoplayBot::watchShots(Weapon& weapon) {
+    WeaponMemory& m = memory_[static_cast<size_t>(std::clamp(weapon.typegun, 0, 10))];
+    const int ammo = weapon.Ammo();
+    if (m.lastAmmo >= 0 && ammo < m.lastAmmo) {
+        m.lastShot = world().time().time;
+        // Let go at once, as a player taps: a shell-by-shell weapon then goes on loading.
+        release();
+        if (m.shotSpeed <= 0) {
+            // Learn how fast this weapon's shots fly from the one just fired.
+            const Vec2 gunAt = weapon.transform().position2();
+            float nearest = 2.f;
+            for (engine::GameObject* shot : world().findAllWithTag("bullet")) {
+                const auto* b = shot->getComponent<Bullet>();
+                const float d = Vec2::distance(shot->transform().position2(), gunAt);
+                if (b && b->fly && d < nearest) {
+                    nearest = d;
+                    m.shotSpeed = b->speed;
+                }
+            }
+        }
+    }
+    m.lastAmmo = ammo;
+}
+
+void AutoplayBot::manageWeapons(PlayerManager& player, Weapon* weapon, bool fieldEmpty, bool somethingNear,
+                                bool underAttack) {
+    if (!weapon || keyCooldown_ > 0) return;
+    // The other weapon of the loadout, when there is one.
+    Weapon* other = nullptr;
+    for (const auto& slot : player.Weapons)
+        if (slot && slot.get() != &weapon->gameObject())
+            if (Weapon* o = slot->getComponent<Weapon>()) other = o;
+    // A weapon not yet in hand has not loaded its cartridges: count on it having some.
+    const bool otherLoaded = other && (!other->IsSetUp() || (other->allammo > 0 && other->Ammo() > 0));
+    const bool dry =
+        weapon->allammo <= 0 || (weapon->Ammo() <= 0 && weapon->Reloading() && weapon->ReloadCountdown() > 1.f);
+    // With the barricade under attack a player does not wait for a slow weapon: the other
+    // one is out at once if it can fire sooner.
+    const bool hurry = underAttack && otherLoaded && secondsUntilReady(*weapon) > 0.6f &&
+                       secondsUntilReady(*other) + 0.3f < secondsUntilReady(*weapon);
+    if ((dry || hurry) && otherLoaded && switchCooldown_ <= 0) {
+        release();
+        pressKey("space");
+        switchCooldown_ = dry ? 1.f : 0.3f;
+        return;
+    }
+    if (holding_ || weapon->Reloading() || weapon->allammo <= weapon->Ammo()) return;
+    const int ammo = weapon->Ammo();
+    // Shells go in one by one between shots; a magazine is changed while nothing is close,
+    // or topped up while the field is empty.
+    const bool reload = weapon->drobovic
+                            ? ammo < weapon->magazin
+                            : (fieldEmpty && ammo < weapon->magazin) || (!somethingNear && ammo * 3 <= weapon->magazin);
+    if (reload) pressKey("r");
+}
+
+float AutoplayBot::secondsUntilReady(const Weapon& weapon) const {
+    const double now = world().time().time;
+    const WeaponMemory& m = memory_[static_cast<size_t>(std::clamp(weapon.typegun, 0, 10))];
+    float wait = static_cast<float>(m.lastShot + 1.0 / std::max(weapon.fireRate, 0.01f) - now);
+    if (weapon.IsSetUp() && weapon.Ammo() <= 0) {
+        if (weapon.allammo <= 0) return std::numeric_limits<float>::max();
+        wait = std::max(wait, weapon.Reloading() ? weapon.ReloadCountdown() : weapon.reloadtime);
+    } else if (weapon.Reloading() && !weapon.drobovic) {
+        wait = std::max(wait, weapon.ReloadCountdown());
+    }
+    return std::max(wait, 0.f);
+}
+
+void AutoplayBot::press(Vec2 screen) {
+    engine::World& w = world();
     if (!holding_) {
-        const engine::Rect area = stick->screenRect();
-        w.input().pushPointer({kPointerId, engine::PointerPhase::Down, area.center()});
+        Tickstic* stick = w.findObjectOfType<Tickstic>();
+        if (!stick) return;
+        w.input().pushPointer({kPointerId, engine::PointerPhase::Down, stick->screenRect().center()});
         holding_ = true;
     }
     aimPoint_ = screen;
@@ -83,10 +284,19 @@ void AutoplayBot::release() {
     holding_ = false;
 }
 
-void AutoplayBot::OnDisable() { stop(); }
+void AutoplayBot::pressKey(const char* key) {
+    world().input().pushKeyDown(key);
+    world().input().pushKeyUp(key);
+    keyCooldown_ = 0.2f;
+}
+
+void AutoplayBot::OnDisable() {
+    stop();
+}
 
 void AutoplayBot::stop() {
     release();
+    target_ = nullptr;
     engine::World& w = world();
     if (engine::GameObject* p = w.find("player"))
         if (auto* pm = p->getComponent<PlayerManager>())

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animator.h"
@@ -10,6 +11,7 @@
 #include "game/battle/Barricada.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/PlayerManager.h"
+#include "game/battle/SpriteScaler.h"
 #include "game/battle/Weapon.h"
 #include "game/battle/spawner.h"
 #include "scenes/art/BackgroundArt.h"
@@ -17,10 +19,14 @@
 #include "scenes/art/BattleArt.h"
 #include "scenes/art/PeopleArt.h"
 #include "scenes/art/WeaponArt.h"
+#include "scenes/audio/FightSounds.h"
 #include "scenes/battle/AvatarBounds.h"
 #include "scenes/battle/BattleLayout.h"
 #include "scenes/battle/EnemyTemplates.h"
 #include "scenes/battle/ProjectileTemplates.h"
+#include "scenes/battle/traps/BattleTraps.h"
+#include "scenes/battle/traps/FieldDecor.h"
+#include "scenes/battle/traps/SurvivorSquad.h"
 
 namespace scenes::battle {
 
@@ -46,27 +52,28 @@ void camera(World& world) {
     c.background = engine::Color::rgb(0x14, 0x14, 0x18);
 }
 
+// The backdrop is painted for exactly the view, with the lanes at kLaneY. SpriteScaler fits
+// it to the screen when the fight starts, scaling by the view's width and by 1.75 view
+// heights (ScreenSize); the sprite's own height of 1 / 1.75 takes the extra height back, so
+// the picture covers the view exactly and the painted lanes stay under the walkers on any
+// screen (a wider screen only widens the picture).
 engine::SpriteRenderer& background(World& world, bool firstFight) {
     GameObject& bg = world.createObject("background");
     auto& sprite = bg.addComponent<engine::SpriteRenderer>();
     sprite.image = firstFight ? art::BackgroundArt::kFirstFight : art::BackgroundArt::imageName(0, 0);
-    sprite.size = {2 * L::kViewHalfWidth, 2 * L::kViewHalfHeight};
+    sprite.size = {1, BattleField::kFittedBackgroundHeight};
     sprite.sortingOrder = BattleField::kBackgroundOrder;
+    bg.addComponent<SpriteScaler>();
     return sprite;
 }
 
-// Lane points, trap spots and the edges that spend the shots that miss.
+// Lane points and the edges that spend the shots that miss.
 void ground(World& world) {
     for (int lane = 1; lane <= 4; ++lane) {
         const float y = L::kLaneY[static_cast<size_t>(lane - 1)];
         point(world, std::to_string(lane) + ".1", {L::kLaneStartX, y});
         point(world, std::to_string(lane) + ".2", {L::kLaneEndX, y});
     }
-    GameObject& spots = world.createObject("battle_spots");
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 5; ++c)
-            point(world, std::to_string(r) + "_" + std::to_string(c), {L::spotX(c), L::kLaneY[static_cast<size_t>(r)]},
-                  &spots);
     struct Edge {
         const char* name;
         Vec2 centre, size;
@@ -99,6 +106,8 @@ Barricada& barricade(World& world) {
     for (int look = 0; look < art::BarricadeArt::kLooks; ++look)
         bar.lvlbar[static_cast<size_t>(look)] = art::BarricadeArt::imageName(look);
     bar.barricada = &sprite;
+    // Every blow of a walker sounds on the planks.
+    b.addComponent<engine::AudioSource>().clip = "barricade_hit";
     return bar;
 }
 
@@ -113,8 +122,15 @@ Weapon& weapon(World& world, GameObject& avatar, int w) {
     sprite.pivot = look.pivot;
     sprite.sortingOrder = BattleField::kWeaponOrder;
 
+    // The weapon takes its first sound as the shot; the reload has its own source.
+    auto& shot = o.addComponent<engine::AudioSource>();
+    shot.clip = FightSounds::shotFor(BattleField::shotFamily(w));
+    shot.volume = 0.8f;
+    auto& reload = o.addComponent<engine::AudioSource>();
+    reload.clip = "reload";
     auto& gun = o.addComponent<Weapon>();
     gun.ApplyBase(w);
+    gun.reloadsound = &reload;
     auto& anim = o.addComponent<engine::Animator>();
     anim.addClip("idle", {image}, 1);
     anim.addClip("fire", {image + "_fire", image}, 18, false);
@@ -202,29 +218,33 @@ PlayerManager& avatar(World& world, std::vector<Weapon*>& weapons) {
     return pm;
 }
 
-// The squad's places behind the barricade, one a lane; the squad itself arrives with the
-// survivors' behaviour. Each shows its member so that a manned position reads at once.
+// The squad behind the barricade, one member a lane, all waiting until the director brings
+// out the manned positions.
 std::array<GameObject*, 4> squad(World& world) {
-    std::array<GameObject*, 4> out{};
-    for (int i = 0; i < 4; ++i) {
-        GameObject& s =
-            point(world, "survivor_" + std::to_string(i), {L::kSurvivorX, L::kLaneY[static_cast<size_t>(i)]});
-        auto& sprite = s.addComponent<engine::SpriteRenderer>();
-        sprite.image = "survivor_" + std::to_string(i);
-        sprite.size = art::PeopleArt::size();
-        sprite.pivot = art::PeopleArt::pivot();
-        sprite.sortingOrder = i + 2;
-        GameObject& gun = point(world, "weapon", {}, &s);
-        gun.transform().setLocalPosition({art::PeopleArt::grip(), 0});
-        const art::WeaponArt::Placement look = art::WeaponArt::placement(2);
-        auto& g = gun.addComponent<engine::SpriteRenderer>();
-        g.image = art::WeaponArt::imageName(2);
-        g.size = look.size;
-        g.pivot = look.pivot;
-        g.sortingOrder = i + 2;
-        point(world, "firepoint", {}, &gun).transform().setLocalPosition({look.muzzle, 0});
-        s.setActive(false);
-        out[static_cast<size_t>(i)] = &s;
+    SurvivorLayout layout;
+    for (size_t k = 0; k < layout.positions.size(); ++k) layout.positions[k] = {L::kSurvivorX, L::kLaneY[k]};
+    layout.rangeLength = L::kSurvivorRange;
+    layout.rangeHeight = L::kSurvivorRangeHeight;
+    layout.sortingOrder = BattleField::kSquadOrder;
+    return SurvivorSquad::addSurvivors(world, world.createObject("squad"), layout);
+}
+
+// The twenty battle spots on the lanes in front of the barricade and the traps of the plan.
+Traps& traps(World& world) {
+    TrapFieldLayout layout;
+    layout.rowY = L::kLaneY;
+    for (size_t c = 0; c < layout.columnX.size(); ++c) layout.columnX[c] = L::spotX(static_cast<int>(c));
+    return *BattleTraps::addTrapField(world, &world.createObject("battle_spots"), layout).traps;
+}
+
+// Every enemy groans as it falls: its template gets the sound its behaviour plays then.
+std::vector<engine::TemplatePtr> enemies() {
+    std::vector<engine::TemplatePtr> out;
+    for (const engine::TemplatePtr& kind : EnemyTemplates::makeAll()) {
+        out.push_back(engine::makeTemplate(kind->name, [kind](GameObject& root) {
+            kind->build(root);
+            root.addComponent<engine::AudioSource>().clip = "enemy_fall";
+        }));
     }
     return out;
 }
@@ -233,7 +253,7 @@ spawner& director(World& world, bool firstFight, engine::SpriteRenderer& bg, con
     GameObject& s = point(world, "spawn", L::kSpawn);
     auto& d = s.addComponent<spawner>();
     d.isFirstFight = firstFight;
-    d.prefzomby = EnemyTemplates::makeAll();
+    d.prefzomby = enemies();
     d.reference = &bg;
     for (int t = 0; t < 6; ++t)
         d.ImageRef[static_cast<size_t>(t)] =
@@ -244,12 +264,26 @@ spawner& director(World& world, bool firstFight, engine::SpriteRenderer& bg, con
 
 }  // namespace
 
+const char* BattleField::shotFamily(int weaponNumber) {
+    // By weapon number: the pistol, the submachine gun, the assault rifle, the spread shotgun,
+    // the heavy revolver, the battle rifle, the pump shotgun, the grenade launcher, the
+    // flamethrower, the rocket launcher and the gauss beam.
+    static constexpr std::array<const char*, 11> kFamily{"pistol",  "smg",      "rifle", "shotgun",  "heavy", "rifle",
+                                                         "shotgun", "launcher", "flame", "launcher", "gauss"};
+    if (weaponNumber < 0 || weaponNumber >= static_cast<int>(kFamily.size())) return kFamily[0];
+    return kFamily[static_cast<size_t>(weaponNumber)];
+}
+
 FieldParts BattleField::build(World& world, bool firstFight) {
     art::BattleArt::registerAll();
+    FightSounds::registerAll();
     FieldParts parts;
     camera(world);
     parts.background = &background(world, firstFight);
     ground(world);
+    parts.traps = &traps(world);
+    // The crows, the rat and the paper live on the ground, under every walker.
+    FieldDecor::addWanderers(world, &world.createObject("decor"));
     parts.barricade = &barricade(world);
     parts.squad = squad(world);
     parts.player = &avatar(world, parts.weapons);

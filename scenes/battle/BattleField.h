@@ -1,7 +1,9 @@
 // BattleField: the world objects of a fight, as both battle scenes share them: the camera,
-// the background, the lanes ("1.1".."4.2"), the battle spots ("0_0".."3_4"), the "endzone"
+// the background (fitted to the screen), the lanes ("1.1".."4.2"), the battle spots
+// ("0_0".."3_4") with the traps of the plan ("traps"), the wandering decor, the "endzone"
 // edges, the barricade ("barrikada"), the avatar ("player") with its eleven weapons, the
-// four squad members ("survivor_0".."survivor_3", inactive) and the director ("spawn").
+// four squad members ("survivor0".."survivor3", inactive) and the director ("spawn").
+// Weapons, barricade and enemies carry their fight sounds.
 // The interface (BattleHud) is wired to these parts afterwards.
 #pragma once
 
@@ -15,6 +17,7 @@ class World;
 }  // namespace engine
 
 class Barricada;
+class Traps;
 class PlayerManager;
 class Weapon;
 class spawner;
@@ -27,6 +30,7 @@ struct FieldParts {
     Barricada* barricade = nullptr;
     std::vector<Weapon*> weapons;  // by weapon number
     engine::SpriteRenderer* background = nullptr;
+    Traps* traps = nullptr;
     std::array<engine::GameObject*, 4> squad{};
 };
 
@@ -38,6 +42,14 @@ public:
     static constexpr int kBarricadeOrder = 1;
     static constexpr int kAvatarOrder = 6;
     static constexpr int kWeaponOrder = 7;
+    // The squad draws over the barricade's planks it stands behind, its guns over itself.
+    static constexpr int kSquadOrder = 6;
+    // The background sprite's height before SpriteScaler's fit: the view height over the
+    // scaler's 1.75 view heights, so that the fitted picture is exactly the view.
+    static constexpr float kFittedBackgroundHeight = 1 / 1.75f;
+
+    // The shot sound family of a weapon number (FightSounds::shotFor).
+    static const char* shotFamily(int weaponNumber);
 };
 
 }  // namespace scenes::battle

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -22,8 +23,11 @@
 #include "scenes/art/EffectArt.h"
 #include "scenes/battle/BattleField.h"
 #include "scenes/battle/LabelMirror.h"
+#include "scenes/battle/RewardPanel.h"
+#include "scenes/battle/SoundButtons.h"
 #include "scenes/battle/TimedRemoval.h"
 #include "scenes/battle/UiSpriteImage.h"
+#include "scenes/battle/traps/BattleTraps.h"
 
 namespace scenes::battle {
 
@@ -154,16 +158,22 @@ void weaponPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
 }
 
 // A dimmed cover over the whole screen with a card in the middle; it swallows the taps
-// meant for the field behind.
-GameObject& panel(GameObject& canvas, const std::string& name, Color dim, Rect card, GameObject*& cardOut) {
+// meant for the field behind. Its jingle sounds every time it opens.
+GameObject& panel(GameObject& canvas, const std::string& name, Color dim, Rect card, GameObject*& cardOut,
+                  const char* jingle) {
     engine::Image& cover = UiFactory::panel(canvas, name, engine::Canvas::kScreen, dim, 0);
     cardOut = &UiFactory::panel(cover.gameObject(), "card", card, Color::rgb(0x1A, 0x20, 0x2A, 0xF4), 22).gameObject();
+    auto& sound = cover.gameObject().addComponent<engine::AudioSource>();
+    sound.clip = jingle;
+    sound.playOnAwake = true;
     return cover.gameObject();
 }
 
+constexpr Rect kWinCard{330, 110, 620, 470};
+
 void victoryPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
     GameObject* card = nullptr;
-    GameObject& win = panel(canvas, "panel_win", Color::rgb(0x04, 0x06, 0x0A, 0x9A), {330, 110, 620, 470}, card);
+    GameObject& win = panel(canvas, "panel_win", Color::rgb(0x04, 0x06, 0x0A, 0x9A), kWinCard, card, "victory");
     text(*card, "title", {0, 22, 620, 70}, "battle_victory", style(60, kGold, TextAlign::Center, true));
     text(*card, "note", {30, 96, 560, 34}, "battle_victory_note", style(22, kQuiet));
     text(*card, "reward", {0, 148, 620, 30}, "battle_reward", style(22, Color::white(), TextAlign::Center, true),
@@ -175,33 +185,30 @@ void victoryPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
                                               style(44, Color::rgb(0xFF, 0x9C, 0xC0), TextAlign::Left, true));
     tickets.gameObject().addComponent<LabelMirror>().source = hud.tickets;
 
-    engine::Ref<PlayerManager> player(field.player);
     engine::Ref<spawner> director(field.director);
-    // The reward offer with its countdown badge; hidden until rewarded ads are in the game.
-    engine::Button& offer =
-        button(*card, "button_offer", {160, 272, 300, 70}, "battle_offer", Color::rgb(0x3C, 0xA8, 0x4C), 26);
-    offer.bind("PlayerManager.ActivateRewardX3", [player] {
-        if (PlayerManager* pm = player.get()) pm->ActivateRewardX3();
-    });
-    engine::Image& badge =
-        UiFactory::panel(offer.gameObject(), "badge", {262, -14, 48, 48}, Color::rgb(0xE8, 0x4A, 0x30), 24);
-    badge.raycastTarget = false;
-    hud.offer = &UiFactory::label(badge.gameObject(), "offer", {0, 0, 48, 48}, "",
-                                  style(26, Color::white(), TextAlign::Center, true));
-    offer.gameObject().setActive(false);
-    hud.buttonOffer = &offer.gameObject();
-
     engine::Button& collect = button(*card, "collect", {180, 370, 260, 76}, "battle_collect", UiTheme::kAccent, 32);
+    // The traps still armed go back into the plan before the director saves the record.
+    if (field.traps) BattleTraps::bindSaveData(collect, *field.traps);
     collect.bind("spawner.Nextscene", [director] {
         if (spawner* d = director.get()) d->Nextscene();
     });
+
+    // The reward offer between the amounts and the collect (hidden by the director 2.4 s
+    // after the victory) and the reward view over the card, opened when the video pays.
+    RewardPanel::Layout layout;
+    layout.offerButton = Rect{kWinCard.x + 70, kWinCard.y + 266, 480, 76};
+    layout.rewardView = kWinCard;
+    const RewardPanel reward = addRewardPanel(win, *field.player, *field.director, field.traps, layout);
+    hud.buttonOffer = &reward.offerButton->gameObject();
+    hud.offer = reward.offerCountdown;
     win.setActive(false);
     hud.panelWin = &win;
 }
 
 void defeatPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
     GameObject* card = nullptr;
-    GameObject& lose = panel(canvas, "panel_lose", Color::rgb(0x18, 0x02, 0x02, 0xA8), {330, 130, 620, 430}, card);
+    GameObject& lose =
+        panel(canvas, "panel_lose", Color::rgb(0x18, 0x02, 0x02, 0xA8), {330, 130, 620, 430}, card, "defeat");
     text(*card, "title", {0, 26, 620, 70}, "battle_defeat",
          style(54, Color::rgb(0xFF, 0x60, 0x4C), TextAlign::Center, true));
     engine::Label& note = text(*card, "note", {40, 104, 540, 70}, "battle_defeat_note", style(22, kQuiet));
@@ -209,15 +216,16 @@ void defeatPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
 
     engine::Ref<PlayerManager> player(field.player);
     engine::Ref<spawner> director(field.director);
+    // The replay offer: a rewarded video, then "try again" below.
     engine::Button& replayOffer =
         button(*card, "button_replay", {160, 190, 300, 66}, "battle_replay_offer", Color::rgb(0x3C, 0xA8, 0x4C), 22);
     replayOffer.bind("PlayerManager.ActivateReplay", [player] {
         if (PlayerManager* pm = player.get()) pm->ActivateReplay();
     });
-    replayOffer.gameObject().setActive(false);
 
     engine::Button& back =
         button(*card, "return", {40, 320, 260, 76}, "battle_return", Color::rgb(0x4A, 0x56, 0x6A), 26);
+    if (field.traps) BattleTraps::bindSaveData(back, *field.traps);
     back.bind("spawner.NextsceneLose", [director] {
         if (spawner* d = director.get()) d->NextsceneLose();
     });
@@ -246,6 +254,8 @@ HudParts BattleHud::build(engine::World& world, const FieldParts& field, bool fi
     barricadePanel(canvas, hud);
     rewardPanel(canvas, hud);
     weaponPanel(canvas, field, hud);
+    // The sound switch in the top right corner, clear of the reward in the middle.
+    addSoundButtons(canvas, {1266, 10}, 56);
 
     if (firstFight) {
         engine::Label& hint = text(canvas, "hint", {300, 84, 680, 64}, "battle_hint_aim", style(24, Color::white()));

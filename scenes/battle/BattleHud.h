@@ -6,9 +6,14 @@
 //   right         the aim stick's area "tic" (Tickstic), under everything else
 //   bottom right  the weapon switch "changdweapon" (toggles "w1"/"w2" with icons "w11"/"w22"),
 //                 the weapon's "reserve/magazine" label ("weapon_hud/ui") and "reload"
-//   panels        "panel_win" (collect, the hidden reward offer "button_offer" with its
-//                 countdown "offer") and "panel_lose" (back to town, try again, the hidden
-//                 replay offer), both inactive
+//   top right     the sound switch "SoundControl" ("SoundOff", "SoundOn")
+//   panels        "panel_win" (the collect "Traps.SaveData+spawner.Nextscene", the reward
+//                 offer "button_offer" with its countdown "offer", hidden by the director
+//                 2.4 s after the victory, and the reward view "multiRewardView" with the
+//                 doubled collect "Traps.SaveData+spawner.Nextscenewithmoney", see
+//                 RewardPanel) and "panel_lose" (the replay offer "button_replay", back to
+//                 town "Traps.SaveData+spawner.NextsceneLose", try again), both inactive;
+//                 each plays its jingle when it opens
 // Every text comes from the Ui string table.
 #pragma once
 

@@ -37,8 +37,13 @@ struct BattleLayout {
     static constexpr float kAvatarMinX = -8.3f, kAvatarMaxX = -5.5f;
     static constexpr float kAvatarMinY = -4.1f, kAvatarMaxY = 1.2f;
 
-    // The squad stands right behind the barricade, one member on each lane.
+    // The squad stands right behind the barricade, one member on each lane. A member's range
+    // runs along its own lane from the muzzle (at most 0.9 in front of the feet) to about the
+    // right edge of the view, so that walkers still off screen are not shot at, and is lower
+    // than the lanes' spacing.
     static constexpr float kSurvivorX = -4.95f;
+    static constexpr float kSurvivorRange = kViewHalfWidth - kSurvivorX - 0.9f;
+    static constexpr float kSurvivorRangeHeight = 1.3f;
 
     // Battle spots (trap cells): row r on lane r + 1, column 0 nearest the barricade.
     static constexpr float kSpotFirstX = -1.75f;

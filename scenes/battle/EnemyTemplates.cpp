@@ -20,15 +20,15 @@ const std::array<EnemyStats, EnemyTemplates::kKinds>& EnemyTemplates::stats() {
     // are small. Hit points and blows grow further with the town (zommbi's Start).
     //                      name        HP   blow speed run  first  box            walk fps
     static const std::array<EnemyStats, kKinds> kStats = {{
-        {"zombie_walker", 100, 3, 0.8f, false, 1.5f, {0.55f, 1.45f}, 4.5f},
-        {"zombie_crawler", 120, 3, 0.65f, false, 1.2f, {1.3f, 0.55f}, 4.5f},
-        {"zombie_bloated", 230, 4, 0.55f, false, 1.5f, {0.95f, 1.45f}, 3.5f},
-        {"zombie_runner", 150, 4, 1.25f, true, 1.0f, {0.55f, 1.45f}, 6.5f},
-        {"zombie_armored", 330, 5, 0.75f, false, 1.5f, {0.75f, 1.45f}, 4.5f},
-        {"zombie_child", 150, 4, 1.5f, true, 0.8f, {0.45f, 0.95f}, 8.0f},
-        {"zombie_brute", 500, 8, 0.7f, false, 1.8f, {1.15f, 1.5f}, 3.5f},
-        {"zombie_spitter", 400, 7, 0.8f, false, 1.2f, {0.75f, 1.45f}, 4.5f},
-        {"zombie_giant", 1000, 12, 0.5f, false, 2.5f, {1.5f, 1.5f}, 2.8f},
+        {"zombie_walker", 55, 3, 0.65f, false, 1.5f, {0.55f, 1.45f}, 3.6f},
+        {"zombie_crawler", 55, 2, 0.5f, false, 1.2f, {1.3f, 0.55f}, 3.5f},
+        {"zombie_bloated", 74, 4, 0.45f, false, 1.5f, {0.95f, 1.45f}, 2.5f},
+        {"zombie_runner", 60, 3, 1.0f, true, 1.0f, {0.55f, 1.45f}, 5.2f},
+        {"zombie_armored", 74, 5, 0.5f, false, 1.5f, {0.75f, 1.45f}, 2.8f},
+        {"zombie_child", 45, 3, 1.2f, true, 0.8f, {0.45f, 0.95f}, 6.4f},
+        {"zombie_brute", 150, 7, 0.5f, false, 1.8f, {1.15f, 1.5f}, 2.8f},
+        {"zombie_spitter", 70, 6, 0.6f, false, 1.2f, {0.75f, 1.45f}, 3.4f},
+        {"zombie_giant", 220, 9, 0.4f, false, 2.5f, {1.5f, 1.5f}, 2.2f},
     }};
     return kStats;
 }

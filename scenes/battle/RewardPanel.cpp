@@ -14,6 +14,7 @@
 #include "game/battle/spawner.h"
 #include "game/localization/LocalizedLabel.h"
 #include "game/services/WinView.h"
+#include "scenes/battle/traps/BattleTraps.h"
 
 namespace scenes {
 
@@ -52,7 +53,7 @@ engine::TextStyle textStyle(float size, Color color, bool bold) {
 
 }  // namespace
 
-RewardPanel addRewardPanel(engine::GameObject& panelWin, PlayerManager& player, spawner& director,
+RewardPanel addRewardPanel(engine::GameObject& panelWin, PlayerManager& player, spawner& director, Traps* traps,
                            const RewardPanel::Layout& layout) {
     RewardPanel parts;
     const engine::Vec2 size = panelSize(panelWin);
@@ -101,6 +102,8 @@ RewardPanel addRewardPanel(engine::GameObject& panelWin, PlayerManager& player, 
         caption->setText("");
         localize(*caption, "win_reward_collect");
     }
+    // The traps still armed go back into the plan before the director saves the record.
+    if (traps) BattleTraps::bindSaveData(collect, *traps);
     const engine::Ref<spawner> fight(&director);
     collect.bind(RewardPanel::kCollectBinding, [fight] {
         if (spawner* s = fight.get()) s->Nextscenewithmoney();

@@ -7,7 +7,8 @@
 //     victory;
 //   - "multiRewardView", hidden until the reward arrives: it covers the panel and holds
 //     "CollectDouble", bound "spawner.Nextscenewithmoney", which pays twice the level's coins
-//     and tickets.
+//     and tickets. Given the fight's Traps, the collect writes the armed traps back first:
+//     "Traps.SaveData+spawner.Nextscenewithmoney".
 // Texts come from the Ui string table (keys win_reward_*).
 #pragma once
 
@@ -22,6 +23,7 @@ class Label;
 }  // namespace engine
 
 class PlayerManager;
+class Traps;
 class WinView;
 class spawner;
 
@@ -47,7 +49,9 @@ struct RewardPanel {
 
 // Adds the reward parts to `panelWin` (the director's victory panel, usually still inactive).
 // The panel's own UI element, if it has one, gives the size the default layout fills.
+// `traps` (may be null: a fight without traps) has its SaveData run before the director's
+// save when the doubled reward is collected.
 RewardPanel addRewardPanel(engine::GameObject& panelWin, PlayerManager& player, spawner& director,
-                           const RewardPanel::Layout& layout = {});
+                           Traps* traps = nullptr, const RewardPanel::Layout& layout = {});
 
 }  // namespace scenes

@@ -313,6 +313,17 @@ TEST_F(ScriptRunnerTest, AnalyticsReportsOnlyNewCompleteLines) {
               "script ok\n");
 }
 
+TEST_F(ScriptRunnerTest, AnalyticsAllShowsTheRunsEventsWithoutTakingThem) {
+    const std::string file = dir + "/analytics.jsonl";
+    std::ofstream(file) << "{\"name\":\"before_the_run\"}\n";
+    ScriptRunner runner(world, platform, [] { return true; }, out);
+    std::ofstream(file, std::ios::app) << "{\"name\":\"a\"}\n{\"name\":\"b\"}\n";
+    ASSERT_EQ(runner.run(Script::parse("analytics\nexpect analytics all ~ \"b\"\nexpect analytics all ~ \"a\"\n"
+                                       "expect analytics == \n")),
+              0);
+    EXPECT_EQ(out.str().find("before_the_run"), std::string::npos) << "events of earlier runs stay out";
+}
+
 TEST_F(ScriptRunnerTest, AnalyticsStartsOverWhenTheFileIsReplaced) {
     const std::string file = dir + "/analytics.jsonl";
     std::ofstream(file) << "{\"name\":\"an old long event from another run\"}\n";

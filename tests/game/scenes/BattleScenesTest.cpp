@@ -1,26 +1,40 @@
 // The two fight scenes as built: the names and tags the fight's code finds its objects by,
-// the controls' bindings, the templates, the geometry that makes the lanes end at the
-// barricade, and the art every picture of the scene names.
+// the controls' bindings (the traps written back before every save that leaves a fight),
+// the templates, the geometry that makes the lanes end at the barricade and fits the
+// backdrop to the view, the squad and the traps of the plan, the sounds, and the art every
+// picture of the scene names.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "../battle/BattleFixture.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageLibrary.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiControl.h"
 #include "game/battle/Bullet.h"
+#include "game/battle/Servivors.h"
+#include "game/battle/SpriteScaler.h"
 #include "game/battle/Tickstic.h"
+#include "game/battle/Traps.h"
 #include "game/battle/Weapon.h"
+#include "game/services/WinView.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/art/EnemyArt.h"
+#include "scenes/audio/FightSounds.h"
+#include "scenes/battle/BattleField.h"
+#include "scenes/battle/BattleLayout.h"
 #include "scenes/battle/BattleScene.h"
 #include "scenes/battle/EnemyTemplates.h"
 
@@ -28,16 +42,29 @@ namespace {
 
 using testsupport::BattleFixture;
 
-class BattleScenesTest : public ::testing::TestWithParam<int> {
-protected:
-    void load(int index) {
+// One fight scene in a test world, with the lookups the tests share.
+class SceneRig {
+public:
+    // `plan` may change the record (squad, traps) before the scene is built.
+    void load(int index, const std::function<void(BattleFixture::ProgressData&)>& plan = {}) {
         f.world().registerScene(scenes::kFirstBattle, scenes::battle::buildFirstBattleScene);
         f.world().registerScene(scenes::kBattle, scenes::battle::buildBattleScene);
         if (index == scenes::kBattle) f.afterFirstFight(0, 0);
+        if (plan) plan(f.record());
         f.world().loadSceneNow(index);
         f.frames(2);
     }
     engine::GameObject* find(const std::string& name) { return f.world().findIncludingInactive(name); }
+
+    // The first control, visible or not, whose binding is `binding` or has it as a "+" part.
+    engine::UiControl* control(const std::string& binding) {
+        engine::UiControl* found = nullptr;
+        each([&](engine::GameObject& o) {
+            for (auto* c : o.getComponents<engine::UiControl>())
+                if (!found && c->hasBinding(binding)) found = c;
+        });
+        return found;
+    }
 
     void each(const std::function<void(engine::GameObject&)>& fn) {
         std::function<void(engine::GameObject&)> walk = [&](engine::GameObject& o) {
@@ -47,8 +74,16 @@ protected:
         for (const auto& r : f.world().roots()) walk(*r);
     }
 
+    static bool inside(const engine::GameObject& o, const engine::GameObject& ancestor) {
+        for (const engine::GameObject* p = o.parent(); p; p = p->parent())
+            if (p == &ancestor) return true;
+        return false;
+    }
+
     BattleFixture f;
 };
+
+class BattleScenesTest : public SceneRig, public ::testing::TestWithParam<int> {};
 
 INSTANTIATE_TEST_SUITE_P(BothFights, BattleScenesTest, ::testing::Values(scenes::kFirstBattle, scenes::kBattle),
                          [](const auto& info) {
@@ -83,11 +118,21 @@ TEST_P(BattleScenesTest, ObjectsCarryTheNamesAndTagsTheFightLooksFor) {
     for (size_t k = 0; k < d->prefzomby.size(); ++k) EXPECT_TRUE(d->prefzomby[k]) << "kind " << k;
     for (size_t p = 0; p < 4; ++p) {
         ASSERT_TRUE(d->People[p]);
+        EXPECT_EQ(d->People[p]->name(), "survivor" + std::to_string(p));
+        EXPECT_NE(d->People[p]->getComponent<Servivors>(), nullptr);
         EXPECT_FALSE(d->People[p]->activeSelf()) << "a new game mans no squad position";
     }
-    // Panels and hidden offers wait; everything the director and the avatar refer to is set.
+    ASSERT_NE(find("traps"), nullptr);
+    EXPECT_NE(find("traps")->getComponent<Traps>(), nullptr);
+    // Panels wait; the reward offer inside the victory panel shows as soon as the panel
+    // opens (the director hides it later), its reward view waits for the video.
     EXPECT_FALSE(d->panel_win->activeSelf());
-    EXPECT_FALSE(d->button_offer->activeSelf());
+    EXPECT_TRUE(d->button_offer->activeSelf());
+    EXPECT_TRUE(inside(*d->button_offer, *d->panel_win));
+    auto* win = d->panel_win->getComponent<WinView>();
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(win->multiRewardView);
+    EXPECT_FALSE(win->multiRewardView->activeSelf());
     EXPECT_TRUE(d->maincanvas && d->coins && d->coins2 && d->tiketsText && d->offer && d->coin && d->reference);
     auto* pm = find("player")->getComponent<PlayerManager>();
     EXPECT_TRUE(pm->panel_lose && pm->joy && pm->changdweapon && pm->w1 && pm->w2 && pm->w11 && pm->w22 &&
@@ -102,10 +147,67 @@ TEST_P(BattleScenesTest, ControlsCallTheHandlersTheGameBinds) {
         for (auto* c : o.getComponents<engine::UiControl>())
             if (!c->binding.empty()) bindings.insert(c->binding);
     });
-    for (const char* b : {"spawner.Nextscene", "spawner.NextsceneLose", "PlayerManager.Replay", "PlayerManager.Reload",
-                          "PlayerManager.ActivateRewardX3", "PlayerManager.ActivateReplay"})
+    // Every control that leaves a fight writes the armed traps back before the director
+    // saves; trying again stays in the fight and writes nothing.
+    for (const char* b : {"Traps.SaveData+spawner.Nextscene", "Traps.SaveData+spawner.Nextscenewithmoney",
+                          "Traps.SaveData+spawner.NextsceneLose", "PlayerManager.Replay", "PlayerManager.Reload",
+                          "PlayerManager.ActivateRewardX3", "PlayerManager.ActivateReplay", "SoundControl.TurnOffSound",
+                          "SoundControl.TurnOnSound"})
         EXPECT_EQ(bindings.count(b), 1u) << b;
     EXPECT_EQ(bindings.count("PlayerManager.ChangeWeapon"), 2u) << "the two slot toggles";
+    for (const std::string& b : bindings)
+        EXPECT_TRUE(b.find("spawner.") == std::string::npos || b.rfind("Traps.SaveData+", 0) == 0) << b;
+}
+
+// Each control that leaves a fight, in both fights.
+class LeavingAFightTest : public SceneRig, public ::testing::TestWithParam<std::tuple<int, const char*>> {};
+
+INSTANTIATE_TEST_SUITE_P(BothFights, LeavingAFightTest,
+                         ::testing::Combine(::testing::Values(scenes::kFirstBattle, scenes::kBattle),
+                                            ::testing::Values("spawner.NextsceneLose", "spawner.Nextscene",
+                                                              "spawner.Nextscenewithmoney")),
+                         [](const auto& info) {
+                             std::string name =
+                                 std::get<0>(info.param) == scenes::kFirstBattle ? "FirstBattle_" : "Battle_";
+                             return name + (std::get<1>(info.param) + std::string("spawner.").size());
+                         });
+
+TEST_P(LeavingAFightTest, UsesUpTheTrapsThatWentOffAndKeepsTheOthers) {
+    const auto [scene, binding] = GetParam();
+    load(scene, [](BattleFixture::ProgressData& d) { d.Traps_position = "20000200002000020000"; });
+    // The mine of row 1 went off and removed itself; the others lie armed.
+    engine::GameObject* spot = find("1_0");
+    ASSERT_NE(spot, nullptr);
+    engine::GameObject* mine = spot->findChild(std::string(Traps::kMineName) + "(Clone)");
+    ASSERT_NE(mine, nullptr) << "the plan's mine lies on its spot";
+    f.world().destroy(*mine);
+    f.frames(1);
+
+    engine::UiControl* leave = control(binding);
+    ASSERT_NE(leave, nullptr);
+    leave->press();
+    EXPECT_EQ(f.record().Traps_position, "20000000002000020000");
+    EXPECT_EQ(f.store().getString("Traps_position"), "20000000002000020000") << "saved with the record";
+}
+
+TEST_P(BattleScenesTest, TheMannedSquadStandsOnItsLanesBehindTheBarricade) {
+    load(GetParam(), [](BattleFixture::ProgressData& d) { d.People_position = "1010"; });
+    using L = scenes::battle::BattleLayout;
+    const float barricadeLeft = find("barrikada")->transform().position2().x - 1;
+    for (int p = 0; p < 4; ++p) {
+        engine::GameObject* s = find("survivor" + std::to_string(p));
+        ASSERT_NE(s, nullptr);
+        // Positions 0 and 2 are manned ("1010"), 1 and 3 stay out.
+        EXPECT_EQ(s->activeSelf(), p % 2 == 0) << p;
+        const engine::Vec2 at = s->transform().position2();
+        EXPECT_FLOAT_EQ(at.y, L::kLaneY[static_cast<size_t>(p)]) << p;
+        EXPECT_LT(at.x, barricadeLeft) << p;
+        // The range reaches no farther than the view's right edge and no other lane.
+        const auto* range = s->getComponent<engine::BoxCollider2D>();
+        ASSERT_NE(range, nullptr);
+        EXPECT_LE(at.x + range->offset.x + range->size.x / 2, L::kViewHalfWidth + 0.01f) << p;
+        EXPECT_LT(range->size.y, L::kLaneY[0] - L::kLaneY[1]) << p;
+    }
 }
 
 TEST_P(BattleScenesTest, EveryLaneEndsAgainstTheBarricade) {
@@ -151,6 +253,114 @@ TEST_P(BattleScenesTest, WeaponsMatchTheShopTable) {
     }
     const auto* shotgun = pm->allWeapons[3]->getComponent<Weapon>();
     EXPECT_TRUE(shotgun->firepoint1 && shotgun->firepoint2 && shotgun->firepoint3 && shotgun->firepoint4);
+}
+
+TEST_P(BattleScenesTest, BackgroundIsFittedToExactlyTheView) {
+    load(GetParam());
+    engine::GameObject* bg = find("background");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_NE(bg->getComponent<SpriteScaler>(), nullptr);
+    const auto* sprite = bg->getComponent<engine::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite, find("spawn")->getComponent<spawner>()->reference.get());
+    // The painted lanes stay at their heights: the picture spans the view, not 1.75 views.
+    const engine::Vec2 scale = bg->transform().lossyScale();
+    using L = scenes::battle::BattleLayout;
+    EXPECT_NEAR(sprite->size.x * scale.x, 2 * L::kViewHalfWidth, 0.01f);
+    EXPECT_NEAR(sprite->size.y * scale.y, 2 * L::kViewHalfHeight, 0.01f);
+    EXPECT_NEAR(bg->transform().position2().y, 0, 1e-4f);
+}
+
+TEST_P(BattleScenesTest, DecorLivesBetweenTheBackdropAndTheWalkers) {
+    load(GetParam());
+    const int background = find("background")->getComponent<engine::SpriteRenderer>()->sortingOrder;
+    int decor = 0;
+    each([&](engine::GameObject& o) {
+        if (o.name() != "crow" && o.name() != "rat" && o.name() != "paper") return;
+        ++decor;
+        const int order = o.getComponent<engine::SpriteRenderer>()->sortingOrder;
+        EXPECT_GT(order, background) << o.name();
+        // Walkers draw at their lane number + 1, so 2 at the least.
+        EXPECT_LT(order, 2) << o.name();
+    });
+    EXPECT_GT(decor, 0);
+}
+
+TEST_P(BattleScenesTest, FightSoundsAreWiredAndPlay) {
+    load(GetParam());
+    std::set<std::string> missing;
+    each([&](engine::GameObject& o) {
+        for (auto* a : o.getComponents<engine::AudioSource>())
+            if (!engine::SoundLibrary::has(a->clip)) missing.insert(o.name() + ": " + a->clip);
+    });
+    EXPECT_TRUE(missing.empty()) << *missing.begin();
+
+    // Every weapon shoots with its family's sound (its first source) and reloads with another.
+    auto* pm = find("player")->getComponent<PlayerManager>();
+    for (int w = 0; w < 11; ++w) {
+        engine::GameObject& o = *pm->allWeapons[static_cast<size_t>(w)];
+        const auto sources = o.getComponents<engine::AudioSource>();
+        ASSERT_EQ(sources.size(), 2u) << w;
+        EXPECT_EQ(sources[0]->clip, scenes::FightSounds::shotFor(scenes::battle::BattleField::shotFamily(w))) << w;
+        const Weapon* gun = o.getComponent<Weapon>();
+        ASSERT_TRUE(gun->reloadsound) << w;
+        EXPECT_EQ(gun->reloadsound.get(), sources[1]);
+        EXPECT_EQ(gun->reloadsound->clip, "reload");
+    }
+    EXPECT_EQ(scenes::battle::BattleField::shotFamily(3), std::string("shotgun"));
+    EXPECT_EQ(scenes::battle::BattleField::shotFamily(10), std::string("gauss"));
+
+    // A walker's blow sounds on the barricade, its fall from itself.
+    engine::Audio::resetRecord();
+    spawner* d = find("spawn")->getComponent<spawner>();
+    engine::GameObject& e = f.world().instantiate(d->prefzomby[0], {0, 0, 0});
+    f.frames(1);
+    auto* z = e.getComponent<zommbi>();
+    z->walk = false;
+    z->bar = find("barrikada")->getComponent<Barricada>();
+    z->Attaka();
+    f.run(z->damagetime + 0.1f);
+    EXPECT_EQ(engine::Audio::playCount("barricade_hit"), 1);
+    EXPECT_EQ(engine::Audio::playCount("enemy_fall"), 0);
+    z->Takedamage(1e6f);
+    z->Takedamage(1e6f);
+    EXPECT_EQ(engine::Audio::playCount("enemy_fall"), 1) << "an enemy falls once";
+
+    // The panels play their jingles as they open, and only then.
+    EXPECT_EQ(engine::Audio::playCount("victory"), 0);
+    d->panel_win->setActive(true);
+    f.frames(1);
+    EXPECT_EQ(engine::Audio::playCount("victory"), 1);
+    EXPECT_EQ(engine::Audio::playCount("defeat"), 0);
+    pm->panel_lose->setActive(true);
+    f.frames(1);
+    EXPECT_EQ(engine::Audio::playCount("defeat"), 1);
+}
+
+// Taking a weapon in hand again shows its own cartridges, not those of the one put away.
+TEST(BattleWeaponLabel, FollowsTheWeaponInHand) {
+    SceneRig rig;
+    rig.load(scenes::kBattle, [](BattleFixture::ProgressData& d) {
+        d.ChoseWeapon = "0/1/";
+        d.b1 = 60;
+    });
+    auto* label = rig.find("weapon_hud/ui")->getComponent<engine::Label>();
+    auto* w1 = rig.find("w1")->getComponent<engine::Toggle>();
+    auto* w2 = rig.find("w2")->getComponent<engine::Toggle>();
+    const std::string basic =
+        std::to_string(Weapon::kBasicAmmo - Weapon::Base(0).magazin) + "/" + std::to_string(Weapon::Base(0).magazin);
+    const std::string second =
+        std::to_string(60 - Weapon::Base(1).magazin) + "/" + std::to_string(Weapon::Base(1).magazin);
+    EXPECT_EQ(label->text(), basic);
+    w2->press();
+    rig.f.frames(2);
+    EXPECT_EQ(label->text(), second);
+    w1->press();
+    rig.f.frames(2);
+    EXPECT_EQ(label->text(), basic);
+    w2->press();
+    rig.f.frames(2);
+    EXPECT_EQ(label->text(), second);
 }
 
 TEST(BattleEnemyTemplates, KindsAreTaggedAnimatedAndGrowTougher) {
