@@ -17,7 +17,17 @@ using engine::AnimatorCondition;
 
 const std::array<EnemyStats, EnemyTemplates::kKinds>& EnemyTemplates::stats() {
     // Later kinds are the harder ones: more hit points or harder blows, and the quick ones
-    // are small. Hit points and blows grow further with the town (zommbi's Start).
+    // are small. Hit points and blows grow further with the town (zommbi's Start: +10 hit
+    // points and +1 blow a town), so the figures are set for the fights they first meet:
+    // - the first fight (town 0's +10) sends every kind against the pump shotgun's 85 and
+    //   the grenade's 90 + blast: all but the brute and the giant fall to one shell there,
+    //   the brute takes two and the giant three;
+    // - town 0 sends walkers only against the pistol's 15 a shot: five shots each, so the
+    //   first levels are won but the barricade feels them;
+    // - the runner, the armoured one, the spitter and the giant of the last town are far
+    //   beyond the pistol: that town wants upgraded weapons.
+    // Walking speeds keep a slow crowd on screen long enough to be shot at; walk fps keep the
+    // feet on the ground at that speed.
     //                      name        HP   blow speed run  first  box            walk fps
     static const std::array<EnemyStats, kKinds> kStats = {{
         {"zombie_walker", 55, 3, 0.65f, false, 1.5f, {0.55f, 1.45f}, 3.6f},
