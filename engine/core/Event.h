@@ -41,4 +41,35 @@ private:
     Id nextId_ = 0;
 };
 
+// Subscription: one handler added to an event, removed again when the subscription is reset,
+// replaced or destroyed. The event must outlive it (static events do).
+class Subscription {
+public:
+    Subscription() = default;
+    template <class... Args>
+    Subscription(Event<Args...>& event, typename Event<Args...>::Handler handler) {
+        const auto id = event.add(std::move(handler));
+        remove_ = [&event, id] { event.remove(id); };
+    }
+    Subscription(Subscription&& o) noexcept : remove_(std::exchange(o.remove_, nullptr)) {}
+    Subscription& operator=(Subscription&& o) noexcept {
+        if (this != &o) {
+            reset();
+            remove_ = std::exchange(o.remove_, nullptr);
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { reset(); }
+
+    void reset() {
+        if (remove_) std::exchange(remove_, nullptr)();
+    }
+    bool active() const { return static_cast<bool>(remove_); }
+
+private:
+    std::function<void()> remove_;
+};
+
 }  // namespace engine

@@ -8,17 +8,13 @@ using Project::Core::Localization::LocalizationService;
 
 void LanguagePanel::OnEnable() {
     engine::Ref<LanguagePanel> self(this);
-    subscription_ = LocalizationService::Single().OnUpdateLocale.add([self] {
+    subscription_ = engine::Subscription(LocalizationService::Single().OnUpdateLocale, [self] {
         if (LanguagePanel* p = self.get()) p->Refresh();
     });
-    subscribed_ = true;
     Refresh();
 }
 
-void LanguagePanel::OnDisable() {
-    if (subscribed_) LocalizationService::Single().OnUpdateLocale.remove(subscription_);
-    subscribed_ = false;
-}
+void LanguagePanel::OnDisable() { subscription_.reset(); }
 
 void LanguagePanel::Refresh() {
     const int selected = LocalizationService::Single().selectedLocale();

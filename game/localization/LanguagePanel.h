@@ -19,8 +19,7 @@ public:
     void Refresh();
 
 private:
-    engine::Event<>::Id subscription_ = 0;
-    bool subscribed_ = false;
+    engine::Subscription subscription_;
 };
 
 }  // namespace Project::UI::Core::Localization

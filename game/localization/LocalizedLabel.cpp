@@ -10,17 +10,13 @@ using Project::Core::Localization::StringTableService;
 
 void LocalizedLabel::OnEnable() {
     engine::Ref<LocalizedLabel> self(this);
-    subscription_ = StringTableService::instance().localeChanged.add([self] {
+    subscription_ = engine::Subscription(StringTableService::instance().localeChanged, [self] {
         if (LocalizedLabel* l = self.get()) l->Refresh();
     });
-    subscribed_ = true;
     Refresh();
 }
 
-void LocalizedLabel::OnDisable() {
-    if (subscribed_) StringTableService::instance().localeChanged.remove(subscription_);
-    subscribed_ = false;
-}
+void LocalizedLabel::OnDisable() { subscription_.reset(); }
 
 void LocalizedLabel::Refresh() {
     engine::Ref<LocalizedLabel> self(this);

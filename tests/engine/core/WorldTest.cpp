@@ -181,6 +181,26 @@ TEST(WorldEvents, AddRemoveAndChangesDuringACall) {
     EXPECT_EQ(got.size(), 3u);
 }
 
+TEST(WorldEvents, SubscriptionRemovesItsHandlerWhenResetMovedOrDestroyed) {
+    Event<> e;
+    int calls = 0;
+    {
+        Subscription s(e, [&] { ++calls; });
+        e.invoke();
+        Subscription moved = std::move(s);
+        EXPECT_FALSE(s.active());
+        e.invoke();
+        EXPECT_EQ(e.size(), 1u) << "a move keeps one handler";
+    }
+    e.invoke();
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(e.empty());
+    Subscription again(e, [&] { ++calls; });
+    again = Subscription(e, [&] { calls += 10; });
+    e.invoke();
+    EXPECT_EQ(calls, 12) << "replacing a subscription removes the old handler";
+}
+
 TEST(WorldTransform, ChildFollowsParentPositionRotationAndScale) {
     World w;
     GameObject& p = w.createObject("p");
