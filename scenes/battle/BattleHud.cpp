@@ -25,7 +25,7 @@
 #include "scenes/battle/LabelMirror.h"
 #include "scenes/battle/RewardPanel.h"
 #include "scenes/battle/SoundButtons.h"
-#include "scenes/battle/TimedRemoval.h"
+#include "game/battle/Deletscript.h"
 #include "scenes/battle/UiSpriteImage.h"
 #include "scenes/battle/traps/BattleTraps.h"
 
@@ -260,7 +260,7 @@ HudParts BattleHud::build(engine::World& world, const FieldParts& field, bool fi
     if (firstFight) {
         engine::Label& hint = text(canvas, "hint", {300, 84, 680, 64}, "battle_hint_aim", style(24, Color::white()));
         hint.style.wrap = true;
-        hint.gameObject().addComponent<TimedRemoval>().seconds = 12;
+        hint.gameObject().addComponent<Deletscript>().time = 12;
     }
 
     victoryPanel(canvas, field, hud);

@@ -13,7 +13,7 @@
 #include "scenes/art/BattleArt.h"
 #include "scenes/art/EffectArt.h"
 #include "scenes/battle/BlastHurt.h"
-#include "scenes/battle/TimedRemoval.h"
+#include "game/battle/Deletscript.h"
 
 namespace scenes::battle {
 
@@ -54,7 +54,7 @@ engine::TemplatePtr effect(const std::string& name, const std::string& frames, i
         std::vector<std::string> names;
         for (int f = 0; f < count; ++f) names.push_back(frames + "_" + std::to_string(f));
         root.addComponent<engine::Animator>().addClip("play", names, fps, false);
-        root.addComponent<TimedRemoval>().seconds = static_cast<float>(count) / fps + 0.02f;
+        root.addComponent<Deletscript>().time = static_cast<float>(count) / fps + 0.02f;
     });
 }
 
@@ -125,7 +125,7 @@ engine::TemplatePtr ProjectileTemplates::forWeapon(int weapon) {
         b.animator2 = spark;
         b.explosion = blast != nullptr;
         b.explosionanim = blast;
-        if (look.range > 0) root.addComponent<TimedRemoval>().seconds = look.range;
+        if (look.range > 0) root.addComponent<Deletscript>().time = look.range;
     });
     return t;
 }
