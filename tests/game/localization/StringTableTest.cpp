@@ -2,6 +2,7 @@
 // from it, and the game's own Ui table.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct CsvCase {
     Records records;
     bool problems;
 };
+
+// Test listings name a case instead of dumping its bytes.
+void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
 
 class CsvRecords : public ::testing::TestWithParam<CsvCase> {};
 
