@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -46,6 +47,15 @@ void SdlPlatform::shutdown() {
 
 bool SdlPlatform::init(const PlatformOptions& options, std::string& error) {
     shutdown();
+    // On Linux desktops a window needs X11 or Wayland. Without either, say so before SDL's
+    // drivers are probed (their own complaints would come first otherwise). A driver picked
+    // by SDL_VIDEODRIVER (kmsdrm on a console, say) still gets its chance.
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+        error = "no display: run with --headless, or under xvfb-run";
+        return false;
+    }
+#endif
     if (!SdlRuntime::acquire(kSubsystems, error)) return false;
     started_ = true;
 
