@@ -94,8 +94,8 @@ TEST(ShapeOverlapTest, ShapesTouchWhereTheirCollidersSay) {
         EXPECT_EQ(w.physics().touchingPairCount(), c.touching ? 1 : 0);
         EXPECT_EQ(log, c.touching ? (Calls{"a enter b", "b enter a"}) : Calls{});
         // The queries use the same shapes: each shape's centre lies in it.
-        for (const auto& [go, spec] : {std::pair<GameObject*, ShapeSpec>{&a, c.a}, {&b, c.b}}) {
-            const Vec2 centre = go->transform().transformPoint(spec.offset);
+        for (const auto& [go, shapeSpec] : {std::pair<GameObject*, ShapeSpec>{&a, c.a}, {&b, c.b}}) {
+            const Vec2 centre = go->transform().transformPoint(shapeSpec.offset);
             const std::vector<GameObject*> found = w.physics().overlapPoint(centre);
             EXPECT_NE(std::find(found.begin(), found.end(), go), found.end()) << go->name();
         }
