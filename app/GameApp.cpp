@@ -160,8 +160,10 @@ bool GameApp::writePreset(std::string& error) {
         std::string why;
         const auto entry = engine::StoreEntryText::parse(line, why);
         if (!entry) continue;  // cannot happen: readInputs checked every line
-        if (const auto* i = std::get_if<int32_t>(&entry->second)) store_->setInt(entry->first, *i);
-        else store_->setString(entry->first, std::get<std::string>(entry->second));
+        if (const auto* i = std::get_if<int32_t>(&entry->second))
+            store_->setInt(entry->first, *i);
+        else
+            store_->setString(entry->first, std::get<std::string>(entry->second));
     }
     if (!store_->flush()) {
         error = "cannot write the preset into " + store_->path();
@@ -217,8 +219,10 @@ int GameApp::run() {
 void GameApp::openStartScene() {
     if (options_.scene < 0) return;
     const scenes::GameHooks hooks = scenes::gameHooks();
-    if (hooks.startScene) hooks.startScene(*world_, options_.scene);
-    else world_->loadSceneNow(options_.scene);
+    if (hooks.startScene)
+        hooks.startScene(*world_, options_.scene);
+    else
+        world_->loadSceneNow(options_.scene);
 }
 
 int GameApp::runPlayer() {

@@ -20,7 +20,7 @@ class GameApp {
 public:
     // Exit statuses.
     static constexpr int kOk = 0;
-    static constexpr int kFailed = 1;      // the game could not start, or its script failed
+    static constexpr int kFailed = 1;  // the game could not start, or its script failed
     static constexpr int kBadArguments = 2;
 
     explicit GameApp(engine::LaunchOptions options);

@@ -54,9 +54,12 @@ struct Field {
     void wrap() {
         for (GameObject* go : movers) {
             Vec2 p = go->transform().position2();
-            if (p.x > kHalfWidth) p.x -= 2 * kHalfWidth;
-            else if (p.x < -kHalfWidth) p.x += 2 * kHalfWidth;
-            else continue;
+            if (p.x > kHalfWidth)
+                p.x -= 2 * kHalfWidth;
+            else if (p.x < -kHalfWidth)
+                p.x += 2 * kHalfWidth;
+            else
+                continue;
             go->transform().setPosition2(p);
         }
     }

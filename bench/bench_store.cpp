@@ -41,7 +41,8 @@ void fillRecord(KeyValueStore& store) {
     for (int i = 0; i < 28; ++i) store.setInt("counter" + std::to_string(i), i * 37);
     for (int i = 0; i < 10; ++i) store.setString("list" + std::to_string(i), "12/0/0/3/45/6/0/0/1/2/0/0/");
     std::string locations = "[";
-    for (int i = 0; i < 6; ++i) locations += std::string(i ? "," : "") + R"({"Id":)" + std::to_string(i) + R"(,"UnlockLevelId":0})";
+    for (int i = 0; i < 6; ++i)
+        locations += std::string(i ? "," : "") + R"({"Id":)" + std::to_string(i) + R"(,"UnlockLevelId":0})";
     store.setString("locationsProgress", locations + "]");
     store.setString("tutorialProgress", "[1,3]");
 }

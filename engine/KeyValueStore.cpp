@@ -291,7 +291,9 @@ bool KeyValueStore::openDb(std::string& why, bool& fileAtFault) {
     return false;
 }
 
-KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) { openOrRecover(); }
+KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
+    openOrRecover();
+}
 
 KeyValueStore::~KeyValueStore() = default;
 
@@ -323,16 +325,15 @@ void KeyValueStore::openOrRecover() {
     std::string moveProblem;
     std::optional<std::string> aside = moveAside(moveProblem);
     if (!aside) {
-        Log::error("save store " + path_ + " is damaged (" + why + ") and could not be moved aside (" +
-                   moveProblem + "); it was left untouched and progress will not be saved this session");
+        Log::error("save store " + path_ + " is damaged (" + why + ") and could not be moved aside (" + moveProblem +
+                   "); it was left untouched and progress will not be saved this session");
         return;
     }
     movedAside_ = aside;
     Log::error("save store " + path_ + " is damaged (" + why + "); kept it as " + *aside +
                " and started a new empty store");
     if (!openDb(why, fileAtFault))
-        Log::error("save store " + path_ + " cannot be created (" + why +
-                   "); progress will not be saved this session");
+        Log::error("save store " + path_ + " cannot be created (" + why + "); progress will not be saved this session");
 }
 
 std::optional<std::string> KeyValueStore::moveAside(std::string& problem) const {
@@ -384,7 +385,8 @@ bool KeyValueStore::loadAll(std::string& why) {
     sqlite3_reset(s);
     if (rc == SQLITE_DONE) return true;
     entries_.clear();
-    why = rc == SQLITE_ROW ? "an entry of unknown kind or out of range" : "reading entries: " + describe(db_->raw(), rc);
+    why =
+        rc == SQLITE_ROW ? "an entry of unknown kind or out of range" : "reading entries: " + describe(db_->raw(), rc);
     return false;
 }
 
@@ -402,13 +404,21 @@ std::string KeyValueStore::getString(const std::string& key) const {
     return v ? *v : std::string();
 }
 
-bool KeyValueStore::has(const std::string& key) const { return entries_.count(key) != 0; }
+bool KeyValueStore::has(const std::string& key) const {
+    return entries_.count(key) != 0;
+}
 
-void KeyValueStore::setInt(const std::string& key, int32_t value) { entries_[key] = value; }
+void KeyValueStore::setInt(const std::string& key, int32_t value) {
+    entries_[key] = value;
+}
 
-void KeyValueStore::setString(const std::string& key, const std::string& value) { entries_[key] = value; }
+void KeyValueStore::setString(const std::string& key, const std::string& value) {
+    entries_[key] = value;
+}
 
-void KeyValueStore::erase(const std::string& key) { entries_.erase(key); }
+void KeyValueStore::erase(const std::string& key) {
+    entries_.erase(key);
+}
 
 bool KeyValueStore::writeAll(bool withEntries, std::string& why) {
     Db& db = *db_;
@@ -432,7 +442,8 @@ bool KeyValueStore::writeAll(bool withEntries, std::string& why) {
             } else {
                 const std::string& text = std::get<std::string>(value);
                 if (rc == SQLITE_OK) rc = sqlite3_bind_int(ins, 2, kKindText);
-                if (rc == SQLITE_OK) rc = sqlite3_bind_text64(ins, 4, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+                if (rc == SQLITE_OK)
+                    rc = sqlite3_bind_text64(ins, 4, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
             }
             if (rc != SQLITE_OK) {
                 sqlite3_clear_bindings(ins);

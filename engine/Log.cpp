@@ -22,8 +22,12 @@ constexpr size_t kMaxLines = 10000;
 
 }  // namespace
 
-void Log::info(const std::string& text) { write(LogLevel::Info, text); }
-void Log::error(const std::string& text) { write(LogLevel::Error, text); }
+void Log::info(const std::string& text) {
+    write(LogLevel::Info, text);
+}
+void Log::error(const std::string& text) {
+    write(LogLevel::Error, text);
+}
 
 void Log::write(LogLevel level, const std::string& text) {
     LogState& s = state();
@@ -47,7 +51,9 @@ void Log::setFile(const std::string& path) {
     s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
 }
 
-void Log::setEcho(bool echo) { state().echo = echo; }
+void Log::setEcho(bool echo) {
+    state().echo = echo;
+}
 
 std::vector<LogLine> Log::takeNew() {
     LogState& s = state();
@@ -56,7 +62,9 @@ std::vector<LogLine> Log::takeNew() {
     return out;
 }
 
-const std::vector<LogLine>& Log::lines() { return state().lines; }
+const std::vector<LogLine>& Log::lines() {
+    return state().lines;
+}
 
 void Log::clear() {
     state().lines.clear();

@@ -11,8 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> args(1);
     for (size_t i = 0; i < size; ++i) {
         const char c = static_cast<char>(data[i]);
-        if (c == '\0' || c == '\n') args.emplace_back();
-        else args.back() += c;
+        if (c == '\0' || c == '\n')
+            args.emplace_back();
+        else
+            args.back() += c;
     }
     const engine::CommandLineResult r = engine::CommandLine::parse(args);
     if (r.ok()) {

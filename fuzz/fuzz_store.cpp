@@ -49,7 +49,9 @@ const std::string& workDir() {
     return gWorkDir;
 }
 
-std::string storePath() { return workDir() + "/save.db"; }
+std::string storePath() {
+    return workDir() + "/save.db";
+}
 
 void clearWorkDir() {
     std::error_code ec;

@@ -27,10 +27,10 @@ void skyline(PixelCanvas& c) {
     struct Block {
         float x, w, h;
     };
-    static const Block kBlocks[] = {{0, 46, 38},    {40, 30, 62},   {68, 54, 44},  {118, 24, 88},  {140, 60, 52},
-                                    {196, 34, 70},  {228, 70, 36},  {292, 28, 80}, {318, 52, 58},  {366, 40, 80},
-                                    {402, 66, 42},  {464, 30, 74},  {492, 58, 50}, {546, 26, 104}, {570, 44, 60},
-                                    {610, 30, 46}};
+    static const Block kBlocks[] = {{0, 46, 38},   {40, 30, 62},   {68, 54, 44},  {118, 24, 88},
+                                    {140, 60, 52}, {196, 34, 70},  {228, 70, 36}, {292, 28, 80},
+                                    {318, 52, 58}, {366, 40, 80},  {402, 66, 42}, {464, 30, 74},
+                                    {492, 58, 50}, {546, 26, 104}, {570, 44, 60}, {610, 30, 46}};
     std::vector<Vec2> outline{{0, kHorizon + 4}};
     for (const Block& b : kBlocks) {
         const float top = kHorizon - b.h;
@@ -48,8 +48,8 @@ void skyline(PixelCanvas& c) {
     c.line({563, kHorizon - 116}, {566, kHorizon - 104}, 1.5f, building);
     // Few windows still lit: warm, dim, scattered.
     const Color lit = Color::rgb(0xF2, 0xB0, 0x5A, 0xB0);
-    static const Vec2 kWindows[] = {{124, 214}, {130, 230}, {380, 222}, {472, 228},
-                                    {552, 196}, {558, 214}, {52, 240},  {208, 234}, {352, 246}, {586, 240}};
+    static const Vec2 kWindows[] = {{124, 214}, {130, 230}, {380, 222}, {472, 228}, {552, 196},
+                                    {558, 214}, {52, 240},  {208, 234}, {352, 246}, {586, 240}};
     for (Vec2 w : kWindows) c.fillRect({w.x, w.y, 3, 4}, lit);
 }
 
@@ -103,8 +103,8 @@ engine::Bitmap MenuBackdrop::draw() {
                                    .withBlend(engine::BlendMode::Add));
     skyline(c);
     // The field between the town and the barricade.
-    c.fillRect({0, kHorizon + 2, kW, kH - kHorizon}, Paint::linear({0, kHorizon}, Color::rgb(0x10, 0x0E, 0x12),
-                                                                   {0, kH}, Color::rgb(0x05, 0x05, 0x08)));
+    c.fillRect({0, kHorizon + 2, kW, kH - kHorizon},
+               Paint::linear({0, kHorizon}, Color::rgb(0x10, 0x0E, 0x12), {0, kH}, Color::rgb(0x05, 0x05, 0x08)));
     // Rubble on the field.
     c.speckle({0, kHorizon + 6, kW, 30}, 70, 0.5f, 1.6f, Paint(Color::rgb(0x22, 0x1C, 0x1C)), 3);
     barricade(c);

@@ -10,7 +10,7 @@ namespace scenes {
 class MenuBackdrop {
 public:
     static constexpr const char* kImageName = "menu.backdrop";
-    static constexpr int kWidth = 640;   // drawn at half the reference size, shown scaled up
+    static constexpr int kWidth = 640;  // drawn at half the reference size, shown scaled up
     static constexpr int kHeight = 360;
 
     // Registers the generator under kImageName, once.

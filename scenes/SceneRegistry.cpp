@@ -1,9 +1,9 @@
 #include "scenes/SceneRegistry.h"
 
 #include "engine/core/World.h"
-#include "scenes/boot/BootMenuScene.h"
 #include "scenes/PlaceholderScene.h"
 #include "scenes/battle/BattleScene.h"
+#include "scenes/boot/BootMenuScene.h"
 
 namespace scenes {
 

@@ -11,7 +11,9 @@
 namespace engine {
 
 namespace {
-float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 struct State {
     std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
@@ -54,7 +56,9 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     s.backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
 }
 
-AudioBackend& Audio::backend() { return *state().backend; }
+AudioBackend& Audio::backend() {
+    return *state().backend;
+}
 
 int Audio::playCount(const std::string& clip) {
     const State& s = state();
@@ -62,7 +66,9 @@ int Audio::playCount(const std::string& clip) {
     return it == s.counts.end() ? 0 : it->second;
 }
 
-int Audio::totalPlays() { return state().total; }
+int Audio::totalPlays() {
+    return state().total;
+}
 
 std::vector<AudioPlay> Audio::lastPlays() {
     const State& s = state();

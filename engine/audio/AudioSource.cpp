@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void AudioSource::play() { playOneShot(clip, 1); }
+void AudioSource::play() {
+    playOneShot(clip, 1);
+}
 
 void AudioSource::playOneShot(const std::string& otherClip, float volumeScale) {
     if (!isActiveAndEnabled() || otherClip.empty()) return;

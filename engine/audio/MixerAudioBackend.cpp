@@ -11,7 +11,9 @@
 namespace engine {
 
 namespace {
-int mixerVolume(float v) { return static_cast<int>(std::lround((v < 0 ? 0 : (v > 1 ? 1 : v)) * MIX_MAX_VOLUME)); }
+int mixerVolume(float v) {
+    return static_cast<int>(std::lround((v < 0 ? 0 : (v > 1 ? 1 : v)) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string& error) {
@@ -90,11 +92,17 @@ void MixerAudioBackend::play(const std::string& clip, float volume, float master
     if (Mix_PlayChannel(channel, chunk, 0) < 0) Log::error("sound '" + clip + "' cannot be played: " + Mix_GetError());
 }
 
-void MixerAudioBackend::setMasterVolume(float master) { Mix_MasterVolume(mixerVolume(master)); }
+void MixerAudioBackend::setMasterVolume(float master) {
+    Mix_MasterVolume(mixerVolume(master));
+}
 
-void MixerAudioBackend::stopAll() { Mix_HaltChannel(-1); }
+void MixerAudioBackend::stopAll() {
+    Mix_HaltChannel(-1);
+}
 
-int MixerAudioBackend::playing() const { return Mix_Playing(-1); }
+int MixerAudioBackend::playing() const {
+    return Mix_Playing(-1);
+}
 
 bool MixerAudioBackend::isPlaying(const std::string& clip) const {
     auto it = chunks_.find(clip);

@@ -23,14 +23,26 @@ LazyLibrary<SoundClip>& library() {
 }
 }  // namespace
 
-void SoundLibrary::add(const std::string& name, SoundClip clip) { library().add(name, std::move(clip)); }
+void SoundLibrary::add(const std::string& name, SoundClip clip) {
+    library().add(name, std::move(clip));
+}
 void SoundLibrary::addGenerator(const std::string& name, Generator generator) {
     library().addGenerator(name, std::move(generator));
 }
-const SoundClip* SoundLibrary::get(const std::string& name) { return library().get(name); }
-bool SoundLibrary::has(const std::string& name) { return library().has(name); }
-uint64_t SoundLibrary::serial(const std::string& name) { return library().serial(name); }
-std::vector<std::string> SoundLibrary::names() { return library().names(); }
-void SoundLibrary::reset() { library().clear(); }
+const SoundClip* SoundLibrary::get(const std::string& name) {
+    return library().get(name);
+}
+bool SoundLibrary::has(const std::string& name) {
+    return library().has(name);
+}
+uint64_t SoundLibrary::serial(const std::string& name) {
+    return library().serial(name);
+}
+std::vector<std::string> SoundLibrary::names() {
+    return library().names();
+}
+void SoundLibrary::reset() {
+    library().clear();
+}
 
 }  // namespace engine

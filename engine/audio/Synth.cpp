@@ -103,9 +103,13 @@ private:
 };
 }  // namespace
 
-float Synth::noteHz(int midi) { return 440.f * std::pow(2.f, static_cast<float>(midi - 69) / 12.f); }
+float Synth::noteHz(int midi) {
+    return 440.f * std::pow(2.f, static_cast<float>(midi - 69) / 12.f);
+}
 
-Samples Synth::silence(float seconds) { return Samples(samplesFor(seconds), 0.f); }
+Samples Synth::silence(float seconds) {
+    return Samples(samplesFor(seconds), 0.f);
+}
 
 Samples Synth::tone(const Tone& t) {
     const size_t n = samplesFor(t.duration);

@@ -148,7 +148,8 @@ CommandLineResult CommandLine::parse(const std::vector<std::string>& args) {
 }
 
 std::string CommandLine::usage(const std::string& program) {
-    return "Usage: " + program + " [options]\n"
+    return "Usage: " + program +
+           " [options]\n"
            "Lastline: hold the barricade against the zombies walking down four lanes.\n"
            "Without options the game opens in a window.\n"
            "\n"

@@ -20,11 +20,11 @@ namespace engine {
 struct LaunchOptions {
     bool help = false;
     bool headless = false;
-    std::string saveDir;            // empty: the default save folder
-    std::optional<uint64_t> seed;   // none: seeded from the clock
-    std::string scriptFile;         // empty: played by a person
+    std::string saveDir;           // empty: the default save folder
+    std::optional<uint64_t> seed;  // none: seeded from the clock
+    std::string scriptFile;        // empty: played by a person
     std::string presetFile;
-    int scene = -1;                 // -1: the start menu; else a build index 0-5
+    int scene = -1;  // -1: the start menu; else a build index 0-5
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;

@@ -39,14 +39,14 @@ struct ScriptCommand {
     };
 
     Kind kind = Kind::Quit;
-    int line = 0;          // 1-based line number in the script file
-    std::string name;      // binding, object name / path, key name or file, by kind
-    int count = 0;         // frames (Wait, Frames, Until: the frame budget); K of press (1-based)
-    float x = 0;           // pointer x in reference pixels, or the stick's horizontal axis
-    float y = 0;           // pointer y, or the stick's vertical axis
-    bool on = false;       // autoplay on / off
-    double seconds = 0;    // Wait / Until as written, for messages
-    ScriptQuery query;     // Query, Expect, Until
+    int line = 0;        // 1-based line number in the script file
+    std::string name;    // binding, object name / path, key name or file, by kind
+    int count = 0;       // frames (Wait, Frames, Until: the frame budget); K of press (1-based)
+    float x = 0;         // pointer x in reference pixels, or the stick's horizontal axis
+    float y = 0;         // pointer y, or the stick's vertical axis
+    bool on = false;     // autoplay on / off
+    double seconds = 0;  // Wait / Until as written, for messages
+    ScriptQuery query;   // Query, Expect, Until
     Compare compare = Compare::Equals;
     std::string expected;  // Expect / Until: VALUE or PART
 };

@@ -16,9 +16,13 @@
 namespace engine {
 namespace {
 
-QueryResult failure(std::string why) { return QueryResult{false, {}, std::move(why)}; }
+QueryResult failure(std::string why) {
+    return QueryResult{false, {}, std::move(why)};
+}
 
-QueryResult lines(std::vector<std::string> l) { return QueryResult{true, std::move(l), {}}; }
+QueryResult lines(std::vector<std::string> l) {
+    return QueryResult{true, std::move(l), {}};
+}
 
 // Splits text into its lines, so a label with line breaks compares as its lines joined.
 std::vector<std::string> splitLines(const std::string& text) {
@@ -62,15 +66,24 @@ GameObject* ScriptQueries::findObject(const World& world, const std::string& nam
 
 QueryResult ScriptQueries::run(const ScriptQuery& query) {
     switch (query.kind) {
-        case QueryKind::Scene: return lines({"scene " + std::to_string(world_.sceneIndex())});
-        case QueryKind::Store: return store();
-        case QueryKind::Get: return get(query.arg);
-        case QueryKind::Text: return text(query.arg);
-        case QueryKind::State: return state(query.arg);
-        case QueryKind::Controls: return controls();
-        case QueryKind::Analytics: return analytics();
-        case QueryKind::AnalyticsAll: return analyticsSinceStart();
-        case QueryKind::Log: return log();
+        case QueryKind::Scene:
+            return lines({"scene " + std::to_string(world_.sceneIndex())});
+        case QueryKind::Store:
+            return store();
+        case QueryKind::Get:
+            return get(query.arg);
+        case QueryKind::Text:
+            return text(query.arg);
+        case QueryKind::State:
+            return state(query.arg);
+        case QueryKind::Controls:
+            return controls();
+        case QueryKind::Analytics:
+            return analytics();
+        case QueryKind::AnalyticsAll:
+            return analyticsSinceStart();
+        case QueryKind::Log:
+            return log();
     }
     return failure("unknown query");
 }

@@ -21,9 +21,12 @@ constexpr int kPointerId = 0;  // the script's pointer is the mouse
 std::string quoted(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
-        if (c == '\n') out += "\\n";
-        else if (c == '\\') out += "\\\\";
-        else out += c;
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\\')
+            out += "\\\\";
+        else
+            out += c;
     }
     return out + "\"";
 }
@@ -46,9 +49,8 @@ bool answersTo(const GameObject& object, const std::string& nameOrPath) {
     if (nameOrPath.find('/') == std::string::npos) return object.name() == nameOrPath;
     const std::string path = object.path();
     if (nameOrPath.front() == '/') return path == nameOrPath.substr(1);
-    return path == nameOrPath ||
-           (path.size() > nameOrPath.size() && path.ends_with(nameOrPath) &&
-            path[path.size() - nameOrPath.size() - 1] == '/');
+    return path == nameOrPath || (path.size() > nameOrPath.size() && path.ends_with(nameOrPath) &&
+                                  path[path.size() - nameOrPath.size() - 1] == '/');
 }
 
 std::string formatSeconds(double s) {
@@ -82,19 +84,26 @@ std::string ScriptRunner::execute(const ScriptCommand& cmd, bool& stop) {
     using K = ScriptCommand::Kind;
     switch (cmd.kind) {
         case K::Wait:
-        case K::Frames: return runFrames(cmd.count);
-        case K::Press: return press(cmd);
-        case K::PressName: return pressName(cmd);
+        case K::Frames:
+            return runFrames(cmd.count);
+        case K::Press:
+            return press(cmd);
+        case K::PressName:
+            return pressName(cmd);
         case K::Tap:
             if (std::string e = pointer(PointerPhase::Down, {cmd.x, cmd.y}); !e.empty()) return e;
             return pointer(PointerPhase::Up, {cmd.x, cmd.y});
-        case K::Down: return pointer(PointerPhase::Down, {cmd.x, cmd.y});
-        case K::Move: return pointer(PointerPhase::Move, {cmd.x, cmd.y});
+        case K::Down:
+            return pointer(PointerPhase::Down, {cmd.x, cmd.y});
+        case K::Move:
+            return pointer(PointerPhase::Move, {cmd.x, cmd.y});
         case K::Up:
             if (!pointerDown_) return "up: no pointer is down (use down X Y first)";
             return pointer(PointerPhase::Up, pointerAt_);
-        case K::Stick: return stick(cmd);
-        case K::Key: return key(cmd);
+        case K::Stick:
+            return stick(cmd);
+        case K::Key:
+            return key(cmd);
         case K::Autoplay: {
             if (!autoplay) {
                 print("no fight is on screen");
@@ -111,9 +120,13 @@ std::string ScriptRunner::execute(const ScriptCommand& cmd, bool& stop) {
             return {};
         }
         case K::Expect:
-        case K::Until: return check(cmd);
-        case K::Screenshot: return screenshot(cmd);
-        case K::Quit: stop = true; return {};
+        case K::Until:
+            return check(cmd);
+        case K::Screenshot:
+            return screenshot(cmd);
+        case K::Quit:
+            stop = true;
+            return {};
     }
     return "unknown command";
 }
@@ -239,7 +252,9 @@ std::string ScriptRunner::screenshot(const ScriptCommand& cmd) {
     return {};
 }
 
-void ScriptRunner::print(const std::string& line) { out_ << line << std::endl; }
+void ScriptRunner::print(const std::string& line) {
+    out_ << line << std::endl;
+}
 
 void ScriptRunner::print(const QueryResult& result) {
     for (const std::string& l : result.lines) print(l);

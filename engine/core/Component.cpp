@@ -6,8 +6,12 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+World& Component::world() const {
+    return owner_->world();
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -23,6 +27,8 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return world().routines().start(this, std::move(routine));
 }
 
-void Component::stopAllRoutines() { world().routines().stopHostedBy(this); }
+void Component::stopAllRoutines() {
+    world().routines().stopHostedBy(this);
+}
 
 }  // namespace engine

@@ -21,7 +21,9 @@ public:
         handlers_.push_back({id, std::move(h)});
         return id;
     }
-    void remove(Id id) { std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; }); }
+    void remove(Id id) {
+        std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });
+    }
     void clear() { handlers_.clear(); }
     bool empty() const { return handlers_.empty(); }
     size_t size() const { return handlers_.size(); }

@@ -105,7 +105,9 @@ GameObject* GameObject::findChild(const std::string& nameOrPath) const {
     return nullptr;
 }
 
-std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+std::string GameObject::path() const {
+    return parent_ ? parent_->path() + "/" + name_ : name_;
+}
 
 int GameObject::siblingIndex() const {
     const auto& list = parent_ ? parent_->children_ : world_.roots_;

@@ -4,8 +4,12 @@
 
 namespace engine {
 
-void Input::pushKeyDown(const std::string& key) { pendingKeys_.push_back({key, true}); }
-void Input::pushKeyUp(const std::string& key) { pendingKeys_.push_back({key, false}); }
+void Input::pushKeyDown(const std::string& key) {
+    pendingKeys_.push_back({key, true});
+}
+void Input::pushKeyUp(const std::string& key) {
+    pendingKeys_.push_back({key, false});
+}
 
 void Input::beginFrame() {
     pressed_.clear();
@@ -32,7 +36,9 @@ void Input::beginFrame() {
     }
 }
 
-std::vector<PointerEvent> Input::takePointerEvents() { return std::move(framePointers_); }
+std::vector<PointerEvent> Input::takePointerEvents() {
+    return std::move(framePointers_);
+}
 
 float Input::verticalAxis() const {
     float v = 0;

@@ -34,12 +34,12 @@ public:
     Ref(const std::shared_ptr<T>& p) : ptr_(p) {}
     // From a raw pointer to an object owned by a world (or null).
     Ref(T* raw) {
-        if (raw) ptr_ = std::static_pointer_cast<T>(std::const_pointer_cast<Object>(
-                           static_cast<const Object*>(raw)->shared_from_this()));
+        if (raw)
+            ptr_ = std::static_pointer_cast<T>(
+                std::const_pointer_cast<Object>(static_cast<const Object*>(raw)->shared_from_this()));
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : ptr_(other.weak()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : ptr_(other.weak()) {}
 
     // The target, or null when none was set or it is gone.
     T* get() const {

@@ -19,7 +19,8 @@ public:
         // Rejection keeps every value equally likely.
         const uint64_t limit = (UINT64_MAX / span) * span;
         uint64_t v;
-        do v = gen_(); while (v >= limit);
+        do v = gen_();
+        while (v >= limit);
         return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(v % span));
     }
     // Float in the closed range [min, max].

@@ -23,7 +23,9 @@ void Routine::promise_type::unhandled_exception() {
     state->stopped = true;
 }
 
-bool Routine::Awaiter::await_ready() const noexcept { return !child || child->finished(); }
+bool Routine::Awaiter::await_ready() const noexcept {
+    return !child || child->finished();
+}
 
 bool Routine::Awaiter::await_suspend(std::coroutine_handle<promise_type> h) {
     RoutineState* parent = h.promise().state;
@@ -72,10 +74,14 @@ WaitCondition nextFrame() {
     return WaitCondition{[] { return true; }};
 }
 
-WaitCondition waitUntil(std::function<bool()> condition) { return WaitCondition{std::move(condition)}; }
+WaitCondition waitUntil(std::function<bool()> condition) {
+    return WaitCondition{std::move(condition)};
+}
 
-
-Routines::~Routines() { stopAll(); running_.clear(); }
+Routines::~Routines() {
+    stopAll();
+    running_.clear();
+}
 
 RoutineHandle Routines::start(Component* host, Routine routine) {
     std::shared_ptr<RoutineState> s = routine.state();

@@ -65,7 +65,7 @@ private:
 
 struct RoutineState {
     std::coroutine_handle<Routine::promise_type> handle;
-    std::weak_ptr<Component> host;   // empty host: a free routine of the world
+    std::weak_ptr<Component> host;  // empty host: a free routine of the world
     bool hasHost = false;
     bool started = false;
     bool done = false;     // ran to its end

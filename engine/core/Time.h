@@ -8,11 +8,11 @@ struct Time {
     static constexpr float kFixedStep = 0.02f;  // seconds of game time per physics step
     static constexpr float kMaxFrame = 0.1f;    // a longer real frame counts as this long
 
-    float deltaTime = 0;         // scaled seconds of this frame (fixed step inside FixedUpdate)
-    float unscaledDeltaTime = 0; // real seconds of this frame, capped
-    double time = 0;             // scaled game clock, seconds since the world started
-    double unscaledTime = 0;     // real clock
-    float timeScale = 1;         // 0 freezes game time, fixed steps and game-time waits
+    float deltaTime = 0;          // scaled seconds of this frame (fixed step inside FixedUpdate)
+    float unscaledDeltaTime = 0;  // real seconds of this frame, capped
+    double time = 0;              // scaled game clock, seconds since the world started
+    double unscaledTime = 0;      // real clock
+    float timeScale = 1;          // 0 freezes game time, fixed steps and game-time waits
     float fixedDeltaTime = kFixedStep;
     long frameCount = 0;
     bool inFixedStep = false;

@@ -55,8 +55,7 @@ GameObject* findByPath(const std::vector<std::shared_ptr<GameObject>>& roots, co
     if (nameOrPath.empty()) return nullptr;
     const bool anchored = nameOrPath[0] == '/';
     const std::vector<std::string> parts = splitPath(anchored ? nameOrPath.substr(1) : nameOrPath);
-    return depthFirst(roots, includeInactive,
-                      [&](const GameObject& o) { return matchesPath(o, parts, anchored); });
+    return depthFirst(roots, includeInactive, [&](const GameObject& o) { return matchesPath(o, parts, anchored); });
 }
 }  // namespace
 
@@ -88,8 +87,12 @@ World& World::current() {
     assert(gCurrent && "no world is running");
     return *gCurrent;
 }
-World* World::currentOrNull() { return gCurrent; }
-void World::makeCurrent() { gCurrent = this; }
+World* World::currentOrNull() {
+    return gCurrent;
+}
+void World::makeCurrent() {
+    gCurrent = this;
+}
 
 GameObject& World::createObject(std::string name, GameObject* parent) {
     auto obj = std::make_shared<GameObject>(*this, std::move(name));
@@ -133,7 +136,9 @@ void World::endBuild() {
     pendingAwake_.clear();
 }
 
-void World::registerComponent(Component& c) { all_.push_back(&c); }
+void World::registerComponent(Component& c) {
+    all_.push_back(&c);
+}
 
 void World::destroy(GameObject& object) {
     if (object.destroyPending_ || object.removed_) return;
@@ -154,7 +159,9 @@ void World::dontDestroyOnLoad(GameObject& object) {
     object.surviveLoad_ = true;
 }
 
-GameObject* World::find(const std::string& nameOrPath) const { return findByPath(roots_, nameOrPath, false); }
+GameObject* World::find(const std::string& nameOrPath) const {
+    return findByPath(roots_, nameOrPath, false);
+}
 
 GameObject* World::findIncludingInactive(const std::string& nameOrPath) const {
     return findByPath(roots_, nameOrPath, true);
@@ -173,7 +180,9 @@ std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
     return out;
 }
 
-void World::registerScene(int buildIndex, SceneBuilder builder) { scenes_[buildIndex] = std::move(builder); }
+void World::registerScene(int buildIndex, SceneBuilder builder) {
+    scenes_[buildIndex] = std::move(builder);
+}
 
 void World::loadScene(int buildIndex) {
     if (!hasScene(buildIndex)) {

@@ -11,7 +11,9 @@ Collider2D::~Collider2D() {
     if (physics_) physics_->removeShape(*this);
 }
 
-void Collider2D::OnEnable() { world().physics().addShape(*this); }
+void Collider2D::OnEnable() {
+    world().physics().addShape(*this);
+}
 
 void Collider2D::OnDisable() {
     if (physics_) physics_->removeShape(*this);

@@ -31,17 +31,33 @@ struct Pose {
     bool operator==(const Pose&) const = default;
 };
 
-Pose poseOf(const GameObject& o) { return {o.transform().position2(), o.transform().rotation() * kDegToRad}; }
+Pose poseOf(const GameObject& o) {
+    return {o.transform().position2(), o.transform().rotation() * kDegToRad};
+}
 
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-bool finite(const Pose& p) { return finite(p.position) && std::isfinite(p.angle); }
-bool finite(const ShapeGeometry& g) { return finite(g.center) && finite(g.halfSize) && std::isfinite(g.radius); }
+bool finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+bool finite(const Pose& p) {
+    return finite(p.position) && std::isfinite(p.angle);
+}
+bool finite(const ShapeGeometry& g) {
+    return finite(g.center) && finite(g.halfSize) && std::isfinite(g.radius);
+}
 
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
 
-uint64_t pairKey(uint32_t low, uint32_t high) { return (uint64_t{low} << 32) | high; }
-uint32_t lowOf(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
-uint32_t highOf(uint64_t key) { return static_cast<uint32_t>(key & 0xffffffffu); }
+uint64_t pairKey(uint32_t low, uint32_t high) {
+    return (uint64_t{low} << 32) | high;
+}
+uint32_t lowOf(uint64_t key) {
+    return static_cast<uint32_t>(key >> 32);
+}
+uint32_t highOf(uint64_t key) {
+    return static_cast<uint32_t>(key & 0xffffffffu);
+}
 
 std::shared_ptr<GameObject> sharedOf(GameObject& o) {
     return std::static_pointer_cast<GameObject>(o.shared_from_this());
@@ -70,9 +86,15 @@ void deliver(TriggerKind kind, GameObject& receiver, GameObject& other) {
         std::shared_ptr<Component> c = receiver.components()[i];
         if (!c->isActiveAndEnabled()) continue;
         switch (kind) {
-            case TriggerKind::Enter: c->OnTriggerEnter2D(other); break;
-            case TriggerKind::Stay: c->OnTriggerStay2D(other); break;
-            case TriggerKind::Exit: c->OnTriggerExit2D(other); break;
+            case TriggerKind::Enter:
+                c->OnTriggerEnter2D(other);
+                break;
+            case TriggerKind::Stay:
+                c->OnTriggerStay2D(other);
+                break;
+            case TriggerKind::Exit:
+                c->OnTriggerExit2D(other);
+                break;
         }
     }
 }
@@ -401,14 +423,26 @@ std::vector<GameObject*> PhysicsWorld::overlapCircle(Vec2 center, float radius) 
     return impl_->overlap(center, radius);
 }
 
-std::vector<GameObject*> PhysicsWorld::overlapPoint(Vec2 point) { return impl_->overlap(point, 0); }
+std::vector<GameObject*> PhysicsWorld::overlapPoint(Vec2 point) {
+    return impl_->overlap(point, 0);
+}
 
-int PhysicsWorld::shapeCount() const { return static_cast<int>(impl_->shapes.size()); }
-int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
-int PhysicsWorld::touchingPairCount() const { return static_cast<int>(impl_->touching.size()); }
-long PhysicsWorld::stepCount() const { return impl_->steps; }
+int PhysicsWorld::shapeCount() const {
+    return static_cast<int>(impl_->shapes.size());
+}
+int PhysicsWorld::bodyCount() const {
+    return static_cast<int>(impl_->bodies.size());
+}
+int PhysicsWorld::touchingPairCount() const {
+    return static_cast<int>(impl_->touching.size());
+}
+long PhysicsWorld::stepCount() const {
+    return impl_->steps;
+}
 
-void PhysicsWorld::addShape(Collider2D& collider) { impl_->add(*this, collider); }
+void PhysicsWorld::addShape(Collider2D& collider) {
+    impl_->add(*this, collider);
+}
 
 void PhysicsWorld::removeShape(Collider2D& collider) {
     if (collider.physics_ != this) return;

@@ -9,7 +9,9 @@ Rigidbody2D::~Rigidbody2D() {
     if (physics_) physics_->removeRigidbody(*this);
 }
 
-void Rigidbody2D::OnEnable() { world().physics().addRigidbody(*this); }
+void Rigidbody2D::OnEnable() {
+    world().physics().addRigidbody(*this);
+}
 
 void Rigidbody2D::OnDisable() {
     if (physics_) physics_->removeRigidbody(*this);

@@ -10,7 +10,9 @@ namespace engine {
 
 HeadlessPlatform::HeadlessPlatform() = default;
 
-HeadlessPlatform::~HeadlessPlatform() { shutdown(); }
+HeadlessPlatform::~HeadlessPlatform() {
+    shutdown();
+}
 
 void HeadlessPlatform::shutdown() {
     painter_.reset();

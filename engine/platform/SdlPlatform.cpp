@@ -29,7 +29,9 @@ constexpr int kRefH = static_cast<int>(Input::kReferenceHeight);
 
 SdlPlatform::SdlPlatform() = default;
 
-SdlPlatform::~SdlPlatform() { shutdown(); }
+SdlPlatform::~SdlPlatform() {
+    shutdown();
+}
 
 void SdlPlatform::shutdown() {
     if (ownsAudio_) Audio::setBackend(nullptr);

@@ -8,9 +8,13 @@ namespace engine {
 static_assert(sizeof(Pixel) == 4, "Bitmap data is handed to textures as packed RGBA8");
 
 namespace {
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(clampf(v, 0, 1) * 255.f)); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::lround(clampf(v, 0, 1) * 255.f));
+}
 
-int clampSide(int v) { return std::clamp(v, 0, Bitmap::kMaxSide); }
+int clampSide(int v) {
+    return std::clamp(v, 0, Bitmap::kMaxSide);
+}
 
 // Premultiplied accumulation, so that transparent neighbours do not darken the edges.
 struct Accum {
@@ -53,7 +57,9 @@ Accum bilinear(const Bitmap& img, float x, float y) {
 }
 }  // namespace
 
-Pixel Pixel::from(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+Pixel Pixel::from(Color c) {
+    return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+}
 
 Color Pixel::toColor() const {
     return {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f, static_cast<float>(b) / 255.f,
@@ -68,7 +74,9 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     }
 }
 
-Color Bitmap::sample(float x, float y) const { return bilinear(*this, x, y).straight(); }
+Color Bitmap::sample(float x, float y) const {
+    return bilinear(*this, x, y).straight();
+}
 
 Bitmap Bitmap::scaled(int width, int height) const {
     Bitmap out(width, height);

@@ -16,20 +16,30 @@ LazyLibrary<Bitmap>& library() {
 }
 }  // namespace
 
-void ImageLibrary::add(const std::string& name, Bitmap image) { library().add(name, std::move(image)); }
+void ImageLibrary::add(const std::string& name, Bitmap image) {
+    library().add(name, std::move(image));
+}
 void ImageLibrary::addGenerator(const std::string& name, Generator generator) {
     library().addGenerator(name, std::move(generator));
 }
-const Bitmap* ImageLibrary::get(const std::string& name) { return library().get(name); }
-bool ImageLibrary::has(const std::string& name) { return library().has(name); }
+const Bitmap* ImageLibrary::get(const std::string& name) {
+    return library().get(name);
+}
+bool ImageLibrary::has(const std::string& name) {
+    return library().has(name);
+}
 
 Vec2 ImageLibrary::size(const std::string& name) {
     const Bitmap* b = get(name);
     return b ? Vec2{static_cast<float>(b->width()), static_cast<float>(b->height())} : Vec2{};
 }
 
-uint64_t ImageLibrary::serial(const std::string& name) { return library().serial(name); }
-std::vector<std::string> ImageLibrary::names() { return library().names(); }
+uint64_t ImageLibrary::serial(const std::string& name) {
+    return library().serial(name);
+}
+std::vector<std::string> ImageLibrary::names() {
+    return library().names();
+}
 
 void ImageLibrary::reset() {
     library().clear();

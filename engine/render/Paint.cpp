@@ -25,7 +25,9 @@ Color mixPremultiplied(Color a, Color b, float t) {
 
 Paint::Paint(Color c) : color_(c) {}
 
-Paint Paint::linear(Vec2 from, Color a, Vec2 to, Color b) { return linear(from, to, {{0, a}, {1, b}}); }
+Paint Paint::linear(Vec2 from, Color a, Vec2 to, Color b) {
+    return linear(from, to, {{0, a}, {1, b}});
+}
 
 Paint Paint::linear(Vec2 from, Vec2 to, std::vector<GradientStop> stops) {
     Paint p;

@@ -16,9 +16,9 @@ struct TextStyle {
     Color color = Color::white();
     TextAlign align = TextAlign::Center;
     bool bold = false;
-    bool wrap = false;          // break lines to fit the box width
-    bool shadow = false;        // a soft dark copy behind, for text over pictures
-    float outline = 0;          // outline width in pixels, 0 none
+    bool wrap = false;    // break lines to fit the box width
+    bool shadow = false;  // a soft dark copy behind, for text over pictures
+    float outline = 0;    // outline width in pixels, 0 none
     Color outlineColor = Color::black();
 };
 

@@ -109,7 +109,9 @@ Path& Path::addEllipse(Vec2 center, Vec2 radii, float rotationDeg, bool reverse)
     return *this;
 }
 
-Path& Path::addRect(const Rect& r, bool reverse) { return addRoundedRect(r, 0, reverse); }
+Path& Path::addRect(const Rect& r, bool reverse) {
+    return addRoundedRect(r, 0, reverse);
+}
 
 Path& Path::addRoundedRect(const Rect& r, float radius, bool reverse) {
     const float rad = clampf(radius, 0, std::min(std::fabs(r.w), std::fabs(r.h)) / 2);

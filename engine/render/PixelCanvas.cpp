@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-Color unpack(const Pixel& p) { return p.toColor(); }
+Color unpack(const Pixel& p) {
+    return p.toColor();
+}
 
 // Blends `s` (straight alpha) into `d` with `cov` in [0, 1]. Works in straight alpha with
 // the usual premultiplied formulas, so repeated blends do not drift darker.
@@ -75,9 +77,13 @@ uint32_t hash3(int x, int y, uint32_t seed) {
     return h;
 }
 
-float lattice(int x, int y, uint32_t seed) { return static_cast<float>(hash3(x, y, seed) & 0xFFFFFF) / 16777215.f; }
+float lattice(int x, int y, uint32_t seed) {
+    return static_cast<float>(hash3(x, y, seed) & 0xFFFFFF) / 16777215.f;
+}
 
-float smooth(float t) { return t * t * (3 - 2 * t); }
+float smooth(float t) {
+    return t * t * (3 - 2 * t);
+}
 
 float valueNoise(float x, float y, uint32_t seed) {
     const float fx = std::floor(x), fy = std::floor(y);
@@ -147,9 +153,13 @@ void PixelCanvas::stroke(const Path& path, float width, const Paint& paint) {
     fill(body, paint, FillRule::NonZero);
 }
 
-void PixelCanvas::fillRect(const Rect& r, const Paint& paint) { fill(Path::rect(r), paint); }
+void PixelCanvas::fillRect(const Rect& r, const Paint& paint) {
+    fill(Path::rect(r), paint);
+}
 
-void PixelCanvas::strokeRect(const Rect& r, float width, const Paint& paint) { strokeRoundedRect(r, 0, width, paint); }
+void PixelCanvas::strokeRect(const Rect& r, float width, const Paint& paint) {
+    strokeRoundedRect(r, 0, width, paint);
+}
 
 void PixelCanvas::fillRoundedRect(const Rect& r, float radius, const Paint& paint) {
     fill(Path::roundedRect(r, radius), paint);

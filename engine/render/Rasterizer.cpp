@@ -20,7 +20,9 @@ struct Crossing {
     int dir;
 };
 
-bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool finite(Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 std::vector<Edge> buildEdges(const Path& path) {
     std::vector<Edge> edges;

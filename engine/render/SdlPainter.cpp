@@ -13,17 +13,25 @@ namespace engine {
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
 
-Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clampf(v, 0, 1) * 255.f)); }
+Uint8 byte(float v) {
+    return static_cast<Uint8>(std::lround(clampf(v, 0, 1) * 255.f));
+}
 
-SDL_Color sdlColor(Color c, float alphaScale = 1) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alphaScale)}; }
+SDL_Color sdlColor(Color c, float alphaScale = 1) {
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alphaScale)};
+}
 
 Rect normalized(const Rect& r) {
     return {std::min(r.x, r.x + r.w), std::min(r.y, r.y + r.h), std::fabs(r.w), std::fabs(r.h)};
 }
 
-SDL_FRect sdlRect(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_FRect sdlRect(const Rect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
 
-Vec2 perpendicular(Vec2 v) { return {-v.y, v.x}; }
+Vec2 perpendicular(Vec2 v) {
+    return {-v.y, v.x};
+}
 
 // Gives fully transparent pixels next to drawn ones the colour of their neighbours. Textures
 // hold straight alpha, so without this a scaled sprite's edge would blend towards the black
@@ -57,7 +65,9 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer)
     beginFrame();
 }
 
-SdlPainter::~SdlPainter() { dropImageTextures(); }
+SdlPainter::~SdlPainter() {
+    dropImageTextures();
+}
 
 void SdlPainter::dropImageTextures() {
     for (auto& [name, t] : images_)
@@ -282,7 +292,9 @@ void SdlPainter::drawText(const std::string& utf8, const Rect& box, const TextSt
     text_->draw(utf8, box, style, scale_);
 }
 
-Vec2 SdlPainter::measureText(const std::string& utf8, const TextStyle& style) { return text_->measure(utf8, style); }
+Vec2 SdlPainter::measureText(const std::string& utf8, const TextStyle& style) {
+    return text_->measure(utf8, style);
+}
 
 void SdlPainter::setClip(const Rect& rect) {
     // Far beyond any screen, and safe to turn into int.
@@ -295,6 +307,8 @@ void SdlPainter::setClip(const Rect& rect) {
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-void SdlPainter::clearClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void SdlPainter::clearClip() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
 
 }  // namespace engine

@@ -44,7 +44,9 @@ size_t codepointLength(const std::string& s, size_t i) {
     return n;
 }
 
-Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clampf(v, 0, 1) * 255.f)); }
+Uint8 byte(float v) {
+    return static_cast<Uint8>(std::lround(clampf(v, 0, 1) * 255.f));
+}
 }  // namespace
 
 SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -80,7 +82,9 @@ TTF_Font* SdlTextRenderer::font(int pixels, bool bold, int outline) {
     return f;
 }
 
-bool SdlTextRenderer::fontsAvailable() { return font(24, false) != nullptr && font(24, true) != nullptr; }
+bool SdlTextRenderer::fontsAvailable() {
+    return font(24, false) != nullptr && font(24, true) != nullptr;
+}
 
 int SdlTextRenderer::textWidth(TTF_Font* f, const std::string& s) {
     int w = 0, h = 0;

@@ -27,9 +27,13 @@ void Button::press() {
     if (std::function<void()> fn = onClick) fn();
 }
 
-void Button::pointerDown(const PointerEvent&) { held_ = over_ = true; }
+void Button::pointerDown(const PointerEvent&) {
+    held_ = over_ = true;
+}
 
-void Button::pointerDrag(const PointerEvent& e) { over_ = world().ui().controlAt(e.position) == this; }
+void Button::pointerDrag(const PointerEvent& e) {
+    over_ = world().ui().controlAt(e.position) == this;
+}
 
 void Button::pointerUp(const PointerEvent& e, bool inside) {
     held_ = over_ = false;

@@ -19,7 +19,7 @@ class Button : public UiControl {
 public:
     std::function<void()> onClick;
 
-    std::string image;                  // ImageLibrary name; empty: the rounded raised face
+    std::string image;               // ImageLibrary name; empty: the rounded raised face
     Color color = UiTheme::kAccent;  // face colour, or the picture's tint
     Color pressedTint = Color::rgb(0xC8, 0xC8, 0xC8);
     float cornerRadius = 14;

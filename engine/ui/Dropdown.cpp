@@ -19,7 +19,9 @@ int Dropdown::clampIndex(int index) const {
     return std::clamp(index, 0, static_cast<int>(options.size()) - 1);
 }
 
-int Dropdown::value() const { return clampIndex(value_); }
+int Dropdown::value() const {
+    return clampIndex(value_);
+}
 
 void Dropdown::setValue(int index) {
     const int before = value();
@@ -28,14 +30,18 @@ void Dropdown::setValue(int index) {
     if (std::function<void(int)> fn = onValueChanged) fn(value_);
 }
 
-void Dropdown::setValueWithoutNotify(int index) { value_ = clampIndex(index); }
+void Dropdown::setValueWithoutNotify(int index) {
+    value_ = clampIndex(index);
+}
 
 std::string Dropdown::selectedText() const {
     if (options.empty()) return {};
     return options[static_cast<size_t>(value())];
 }
 
-bool Dropdown::isOpen() const { return world().ui().openDropdown() == this; }
+bool Dropdown::isOpen() const {
+    return world().ui().openDropdown() == this;
+}
 
 void Dropdown::open() {
     if (options.empty()) return;
@@ -51,7 +57,9 @@ void Dropdown::close() {
     downOpen_ = false;
 }
 
-void Dropdown::OnDisable() { close(); }
+void Dropdown::OnDisable() {
+    close();
+}
 
 float Dropdown::rowHeight() const {
     const float room = Canvas::kScreen.h - 2 * kMargin - 2 * kPad;
@@ -122,7 +130,9 @@ void Dropdown::pointerUp(const PointerEvent& e, bool inside) {
     }
 }
 
-std::string Dropdown::stateText() const { return UiControl::stateText() + " value=" + std::to_string(value()); }
+std::string Dropdown::stateText() const {
+    return UiControl::stateText() + " value=" + std::to_string(value());
+}
 
 void Dropdown::draw(Painter& painter, const Rect& screen) const {
     const bool live = reacts();

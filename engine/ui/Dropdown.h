@@ -22,9 +22,9 @@ public:
     std::vector<std::string> options;
     std::function<void(int)> onValueChanged;
 
-    Color color = UiTheme::kPanelLight;      // the closed face
+    Color color = UiTheme::kPanelLight;              // the closed face
     Color listColor = Color::rgb(0x1D, 0x23, 0x2E);  // the open list (opaque: it covers fields)
-    Color selectedColor = UiTheme::kAccent;  // the row of the current value
+    Color selectedColor = UiTheme::kAccent;          // the row of the current value
     TextStyle textStyle;
     float itemHeight = 48;  // pixels per row of the open list (less when they do not fit)
     float cornerRadius = 10;
@@ -64,8 +64,8 @@ private:
     float rowHeight() const;
 
     int value_ = 0;
-    int downItem_ = -1;     // the row a pointer went down on while open (-1: outside)
-    bool downOpen_ = false; // that pointer went down while the list was open
+    int downItem_ = -1;      // the row a pointer went down on while open (-1: outside)
+    bool downOpen_ = false;  // that pointer went down while the list was open
     bool held_ = false;
 };
 

@@ -14,9 +14,9 @@ class Image : public UiElement {
 public:
     Image() { raycastTarget = true; }
 
-    std::string image;              // ImageLibrary name; empty: a plain colour rectangle
-    Color color = Color::white();   // the tint of the picture, or the rectangle's colour
-    float cornerRadius = 0;         // pixels; plain rectangles only
+    std::string image;             // ImageLibrary name; empty: a plain colour rectangle
+    Color color = Color::white();  // the tint of the picture, or the rectangle's colour
+    float cornerRadius = 0;        // pixels; plain rectangles only
     // Fits the picture inside the rect with its own proportions, centred, instead of
     // stretching it (needs the picture's size from UiSystem::imageSize).
     bool preserveAspect = false;

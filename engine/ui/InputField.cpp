@@ -40,9 +40,8 @@ std::vector<std::pair<char32_t, std::string>> characters(const std::string& s) {
 }
 
 size_t characterCount(const std::string& s) {
-    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace
@@ -53,7 +52,9 @@ void InputField::setText(std::string text) {
     if (auto fn = onValueChanged) fn(text_);
 }
 
-bool InputField::isFocused() const { return world().ui().focusedField() == this; }
+bool InputField::isFocused() const {
+    return world().ui().focusedField() == this;
+}
 
 void InputField::focus() {
     UiSystem& ui = world().ui();

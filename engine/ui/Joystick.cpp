@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-Vec2 clampToCircle(Vec2 v) { return v.lengthSquared() > 1 ? v.normalized() : v; }
+Vec2 clampToCircle(Vec2 v) {
+    return v.lengthSquared() > 1 ? v.normalized() : v;
+}
 }  // namespace
 
 float Joystick::radius() const {

@@ -16,7 +16,9 @@ float Slider::clamped(float v) const {
     return clampf(v, lo, hi);
 }
 
-float Slider::value() const { return clamped(value_); }
+float Slider::value() const {
+    return clamped(value_);
+}
 
 void Slider::setValue(float v) {
     const float before = value();
@@ -25,7 +27,9 @@ void Slider::setValue(float v) {
     if (std::function<void(float)> fn = onValueChanged) fn(value_);
 }
 
-void Slider::setValueWithoutNotify(float v) { value_ = clamped(v); }
+void Slider::setValueWithoutNotify(float v) {
+    value_ = clamped(v);
+}
 
 float Slider::normalizedValue() const {
     const float range = maxValue - minValue;
@@ -46,10 +50,16 @@ void Slider::setFromPointer(Vec2 p) {
     setValue(minValue + (maxValue - minValue) * t);
 }
 
-void Slider::pointerDown(const PointerEvent& e) { setFromPointer(e.position); }
-void Slider::pointerDrag(const PointerEvent& e) { setFromPointer(e.position); }
+void Slider::pointerDown(const PointerEvent& e) {
+    setFromPointer(e.position);
+}
+void Slider::pointerDrag(const PointerEvent& e) {
+    setFromPointer(e.position);
+}
 
-std::string Slider::stateText() const { return UiControl::stateText() + " value=" + formatValue(value()); }
+std::string Slider::stateText() const {
+    return UiControl::stateText() + " value=" + formatValue(value());
+}
 
 void Slider::draw(Painter& painter, const Rect& screen) const {
     const float radius = std::min(cornerRadius, screen.h / 2);

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void Toggle::setGroup(ToggleGroup* g) { group = Ref<ToggleGroup>(g); }
+void Toggle::setGroup(ToggleGroup* g) {
+    group = Ref<ToggleGroup>(g);
+}
 
 Toggle& Toggle::bind(const std::string& name, std::function<void(bool)> handler) {
     appendBinding(name);
@@ -42,9 +44,13 @@ void Toggle::apply(bool on, bool notify) {
     if (std::function<void(bool)> fn = onValueChanged) fn(on);
 }
 
-void Toggle::press() { setIsOn(!isOn_); }
+void Toggle::press() {
+    setIsOn(!isOn_);
+}
 
-std::string Toggle::stateText() const { return UiControl::stateText() + (isOn_ ? " on=1" : " on=0"); }
+std::string Toggle::stateText() const {
+    return UiControl::stateText() + (isOn_ ? " on=1" : " on=0");
+}
 
 void Toggle::draw(Painter& painter, const Rect& screen) const {
     const bool live = reacts();
@@ -86,8 +92,8 @@ void Toggle::drawHighlight(Painter& painter, const Rect& screen, bool live) cons
     const Rect inner = UiTheme::inset(screen, isOn_ ? 4.f : 2.f);
     painter.fillRoundedRect(inner, std::max(0.f, r - 3), face);
     if (!image.empty()) {
-        const Color tint = !live ? UiTheme::withAlpha(Color::white(), 0.5f)
-                                 : (isOn_ ? Color::white() : Color::rgb(0xB0, 0xB0, 0xB0));
+        const Color tint =
+            !live ? UiTheme::withAlpha(Color::white(), 0.5f) : (isOn_ ? Color::white() : Color::rgb(0xB0, 0xB0, 0xB0));
         painter.drawImage(image, UiTheme::inset(inner, 4), tint);
     }
 }

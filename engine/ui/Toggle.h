@@ -51,7 +51,6 @@ public:
     std::string stateText() const override;
     void draw(Painter& painter, const Rect& screen) const override;
 
-
 private:
     friend class ToggleGroup;
     void set(bool on, bool notify);

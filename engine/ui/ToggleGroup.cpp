@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void ToggleGroup::registerToggle(Toggle& t) { t.group = Ref<ToggleGroup>(this); }
+void ToggleGroup::registerToggle(Toggle& t) {
+    t.group = Ref<ToggleGroup>(this);
+}
 
 void ToggleGroup::unregisterToggle(Toggle& t) {
     if (t.group.get() == this) t.group.reset();

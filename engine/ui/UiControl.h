@@ -31,7 +31,10 @@ public:
     // Draws this element (children are drawn by the system after it).
     virtual void draw(Painter&, const Rect& /*screen*/) const {}
     // Centre the element on a reference point (keeps the size).
-    void centerAt(Vec2 p) { rect.x = p.x - rect.w / 2; rect.y = p.y - rect.h / 2; }
+    void centerAt(Vec2 p) {
+        rect.x = p.x - rect.w / 2;
+        rect.y = p.y - rect.h / 2;
+    }
 
     // Whether the hit test sees this element; `raycastTarget` unless a control says otherwise
     // (a bar that only shows a value lets pointers through).
@@ -71,8 +74,7 @@ protected:
     void appendBinding(const std::string& name);
     // A handler that calls `first` and then `second` (either may be empty).
     template <class... Args>
-    static std::function<void(Args...)> chain(std::function<void(Args...)> first,
-                                              std::function<void(Args...)> second) {
+    static std::function<void(Args...)> chain(std::function<void(Args...)> first, std::function<void(Args...)> second) {
         if (!first) return second;
         if (!second) return first;
         return [a = std::move(first), b = std::move(second)](Args... args) {

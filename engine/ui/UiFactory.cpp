@@ -53,15 +53,14 @@ Image& UiFactory::panel(GameObject& parent, const std::string& name, Rect r, Col
     return i;
 }
 
-Label& UiFactory::label(GameObject& parent, const std::string& name, Rect r, const std::string& text,
-                        TextStyle style) {
+Label& UiFactory::label(GameObject& parent, const std::string& name, Rect r, const std::string& text, TextStyle style) {
     Label& l = make<Label>(parent, name, r, text);
     l.style = style;
     return l;
 }
 
-Button& UiFactory::button(GameObject& parent, const std::string& name, Rect r, const std::string& caption,
-                          Color color, float textSize) {
+Button& UiFactory::button(GameObject& parent, const std::string& name, Rect r, const std::string& caption, Color color,
+                          float textSize) {
     Button& b = make<Button>(parent, name, r);
     b.color = color;
     if (!caption.empty()) {

@@ -16,9 +16,13 @@ namespace engine {
 
 namespace {
 
-bool visible(const GameObject& o) { return o.isAlive() && o.activeInHierarchy() && !o.isDestroyPending(); }
+bool visible(const GameObject& o) {
+    return o.isAlive() && o.activeInHierarchy() && !o.isDestroyPending();
+}
 
-Rect offset(const Rect& base, const Rect& r) { return {base.x + r.x, base.y + r.y, r.w, r.h}; }
+Rect offset(const Rect& base, const Rect& r) {
+    return {base.x + r.x, base.y + r.y, r.w, r.h};
+}
 
 void collectCanvases(const std::vector<std::shared_ptr<GameObject>>& list, std::vector<Canvas*>& out) {
     for (const auto& o : list) {
@@ -120,9 +124,15 @@ void UiSystem::draw(Painter& painter) const {
 void UiSystem::routePointers(const std::vector<PointerEvent>& events) {
     for (const PointerEvent& e : events) {
         switch (e.phase) {
-            case PointerPhase::Down: pointerDown(e); break;
-            case PointerPhase::Move: pointerMove(e); break;
-            case PointerPhase::Up: pointerUp(e); break;
+            case PointerPhase::Down:
+                pointerDown(e);
+                break;
+            case PointerPhase::Move:
+                pointerMove(e);
+                break;
+            case PointerPhase::Up:
+                pointerUp(e);
+                break;
         }
     }
 }

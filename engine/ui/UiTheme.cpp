@@ -16,9 +16,13 @@ Color UiTheme::lighten(Color c, float amount) {
     return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k, c.a};
 }
 
-Color UiTheme::withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+Color UiTheme::withAlpha(Color c, float a) {
+    return {c.r, c.g, c.b, a};
+}
 
-Color UiTheme::multiply(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
+Color UiTheme::multiply(Color c, Color tint) {
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
 
 Color UiTheme::disabled(Color c) {
     const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;

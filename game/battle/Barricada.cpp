@@ -43,7 +43,8 @@ void Barricada::Start() {
     }
     ShowHealth();
 
-    if (auto* sprite = barricada.get()) sprite->image = lvlbar[static_cast<std::size_t>(PictureIndex(upgrade_barricade))];
+    if (auto* sprite = barricada.get())
+        sprite->image = lvlbar[static_cast<std::size_t>(PictureIndex(upgrade_barricade))];
 
     // Enemies start striking when they touch this shape. A scene that forgot it gets one the
     // size of the barricade's picture, so that the fight still works.

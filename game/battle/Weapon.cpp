@@ -23,17 +23,17 @@ namespace {
 // shop's bars tell the truth about the fight.
 constexpr WeaponBase kBase[Weapon::kWeaponCount] = {
     //  damage fireRate magazin reload gause  flame  drobovic
-    {15, 2.0f, 12, 1.2f, false, false, false},   // 0 service pistol
-    {8, 5.0f, 25, 1.8f, false, false, false},    // 1 submachine gun
-    {12, 4.0f, 20, 2.0f, false, false, false},   // 2 assault rifle
-    {12, 1.0f, 8, 0.5f, false, false, true},     // 3 spread shotgun (five pellets a shot)
-    {70, 0.4f, 6, 2.2f, false, false, false},    // 4 heavy revolver
-    {25, 3.0f, 18, 2.0f, false, false, false},   // 5 battle rifle
-    {85, 0.5f, 8, 0.6f, false, false, true},     // 6 pump shotgun
-    {90, 0.5f, 4, 2.5f, false, false, false},    // 7 grenade launcher
-    {110, 0.5f, 10, 2.5f, false, true, false},   // 8 flamethrower
-    {150, 0.3f, 1, 3.0f, false, false, false},   // 9 rocket launcher
-    {200, 0.4f, 10, 3.0f, true, false, false},   // 10 gauss beam
+    {15, 2.0f, 12, 1.2f, false, false, false},  // 0 service pistol
+    {8, 5.0f, 25, 1.8f, false, false, false},   // 1 submachine gun
+    {12, 4.0f, 20, 2.0f, false, false, false},  // 2 assault rifle
+    {12, 1.0f, 8, 0.5f, false, false, true},    // 3 spread shotgun (five pellets a shot)
+    {70, 0.4f, 6, 2.2f, false, false, false},   // 4 heavy revolver
+    {25, 3.0f, 18, 2.0f, false, false, false},  // 5 battle rifle
+    {85, 0.5f, 8, 0.6f, false, false, true},    // 6 pump shotgun
+    {90, 0.5f, 4, 2.5f, false, false, false},   // 7 grenade launcher
+    {110, 0.5f, 10, 2.5f, false, true, false},  // 8 flamethrower
+    {150, 0.3f, 1, 3.0f, false, false, false},  // 9 rocket launcher
+    {200, 0.4f, 10, 3.0f, true, false, false},  // 10 gauss beam
 };
 
 ProgressData* record() {

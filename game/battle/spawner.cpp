@@ -61,7 +61,8 @@ std::vector<int> spawner::ParseRoster(const std::string& item, const std::vector
         }
         int kind = -1;
         if (!parseKind(piece, kind)) {
-            engine::Log::error("spawner: enemy list \"" + item + "\" holds \"" + piece + "\", not an enemy kind; skipped");
+            engine::Log::error("spawner: enemy list \"" + item + "\" holds \"" + piece +
+                               "\", not an enemy kind; skipped");
         } else if (kind < 0 || static_cast<std::size_t>(kind) >= templates.size() ||
                    !templates[static_cast<std::size_t>(kind)]) {
             engine::Log::error("spawner: enemy kind " + std::to_string(kind) + " has no template; skipped");
@@ -133,7 +134,8 @@ void spawner::Start() {
         enemyhere = items[static_cast<std::size_t>(town)] + ",";
         randommonstr = ParseRoster(items[static_cast<std::size_t>(town)], prefzomby);
     } else {
-        engine::Log::error("spawner: the enemy lists \"" + EnemyTown + "\" have no item for town " + std::to_string(town));
+        engine::Log::error("spawner: the enemy lists \"" + EnemyTown + "\" have no item for town " +
+                           std::to_string(town));
     }
     if (randommonstr.empty() && ZombiCount > 0) {
         // Nothing can be sent: the fight goes straight to the clearing wait and its victory.
@@ -257,7 +259,8 @@ void spawner::Save(int a) {
     const int town = Location - 1;
     if (town >= 0 && town < static_cast<int>(TownPeople0.size()))
         TownPeople0[static_cast<std::size_t>(town)] =
-            addClamped(TownPeople0[static_cast<std::size_t>(town)], -static_cast<int64_t>(zombicount[static_cast<std::size_t>(town)]));
+            addClamped(TownPeople0[static_cast<std::size_t>(town)],
+                       -static_cast<int64_t>(zombicount[static_cast<std::size_t>(town)]));
     AnalyticsModule::TargetLevel(P.CurrentLevel());
     TownPeople = Helpers::writeSlashList(std::vector<int32_t>(TownPeople0.begin(), TownPeople0.end()));
     if (Country == 1) P.TownPeople0() = TownPeople;
@@ -266,9 +269,13 @@ void spawner::Save(int a) {
     P.SaveProgressData();
 }
 
-void spawner::Nextscene() { LeaveFight(1); }
+void spawner::Nextscene() {
+    LeaveFight(1);
+}
 
-void spawner::Nextscenewithmoney() { LeaveFight(2); }
+void spawner::Nextscenewithmoney() {
+    LeaveFight(2);
+}
 
 void spawner::LeaveFight(int multiplier) {
     // One leaving operation per fight: a second collect in the same frame (before the town

@@ -58,7 +58,8 @@ void zommbi::Start() {
     const std::string lane = std::to_string(line);
     point[0] = world().find(lane + ".1");
     point[1] = world().find(lane + ".2");
-    if (!point[0] || !point[1]) engine::Log::error("zommbi: lane " + lane + " lacks its points " + lane + ".1 / " + lane + ".2");
+    if (!point[0] || !point[1])
+        engine::Log::error("zommbi: lane " + lane + " lacks its points " + lane + ".1 / " + lane + ".2");
 
     if (run && world().random().range(1, 11) >= 7) {
         SetFlag("run", true);

@@ -14,7 +14,9 @@ void LanguagePanel::OnEnable() {
     Refresh();
 }
 
-void LanguagePanel::OnDisable() { subscription_.reset(); }
+void LanguagePanel::OnDisable() {
+    subscription_.reset();
+}
 
 void LanguagePanel::Refresh() {
     const int selected = LocalizationService::Single().selectedLocale();

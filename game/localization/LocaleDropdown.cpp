@@ -29,6 +29,8 @@ void LocaleDropdown::UpdateValues(int localeId, bool isUpdated) {
     interactable = true;
 }
 
-void LocaleDropdown::LocaleSelected(int index) { LocalizationService::Single().UpdateLocale(index, true); }
+void LocaleDropdown::LocaleSelected(int index) {
+    LocalizationService::Single().UpdateLocale(index, true);
+}
 
 }  // namespace Project::UI::Core::Localization

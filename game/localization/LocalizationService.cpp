@@ -19,7 +19,9 @@ LocalizationService& LocalizationService::Single() {
     return *slot();
 }
 
-void LocalizationService::resetForTests() { slot().reset(); }
+void LocalizationService::resetForTests() {
+    slot().reset();
+}
 
 engine::Routine LocalizationService::Initialize() {
     co_await StringTableService::instance().initialize();
@@ -39,7 +41,8 @@ void LocalizationService::WriteProgress(int localeId) {
     progress->SaveProgressData();
 }
 
-void LocalizationService::LocaleUIAsync(const std::string& keyValue, std::function<void(const std::string&)> onComplete) {
+void LocalizationService::LocaleUIAsync(const std::string& keyValue,
+                                        std::function<void(const std::string&)> onComplete) {
     LocaleStringAsync("Ui", keyValue, std::move(onComplete));
 }
 
@@ -52,6 +55,8 @@ int LocalizationService::localeCount() const {
     return static_cast<int>(StringTableService::instance().availableLocales().size());
 }
 
-int LocalizationService::selectedLocale() const { return StringTableService::instance().selectedLocale(); }
+int LocalizationService::selectedLocale() const {
+    return StringTableService::instance().selectedLocale();
+}
 
 }  // namespace Project::Core::Localization

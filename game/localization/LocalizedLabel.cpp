@@ -16,7 +16,9 @@ void LocalizedLabel::OnEnable() {
     Refresh();
 }
 
-void LocalizedLabel::OnDisable() { subscription_.reset(); }
+void LocalizedLabel::OnDisable() {
+    subscription_.reset();
+}
 
 void LocalizedLabel::Refresh() {
     engine::Ref<LocalizedLabel> self(this);

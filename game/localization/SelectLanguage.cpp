@@ -17,6 +17,8 @@ void SelectLanguage::SetActive(bool isActive) {
     if (engine::GameObject* c = cap.get()) c->setActive(isActive);
 }
 
-void SelectLanguage::SelectLocale() { Project::Core::Localization::LocalizationService::Single().UpdateLocale(localeId, true); }
+void SelectLanguage::SelectLocale() {
+    Project::Core::Localization::LocalizationService::Single().UpdateLocale(localeId, true);
+}
 
 }  // namespace Project::UI::Core::Localization

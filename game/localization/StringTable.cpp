@@ -32,11 +32,9 @@ private:
 
 }  // namespace
 
-std::vector<StringTable::Record> StringTable::parseRecords(std::string_view csv,
-                                                           std::vector<std::string>* problems) {
+std::vector<StringTable::Record> StringTable::parseRecords(std::string_view csv, std::vector<std::string>* problems) {
     ProblemList notes(problems);
-    if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        csv.remove_prefix(kByteOrderMark.size());
+    if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark) csv.remove_prefix(kByteOrderMark.size());
 
     std::vector<Record> records;
     Record record;
@@ -141,10 +139,8 @@ StringTable StringTable::parse(std::string_view csv, std::string name) {
         for (std::size_t column = 1; column <= table.languages_.size(); ++column) {
             texts.push_back(column < record.size() ? std::move(record[column]) : std::string());
         }
-        const auto [it, added] =
-            table.entries_.try_emplace(std::move(record.front()), std::move(texts));
-        if (!added)
-            table.problems_.push_back(where + "key \"" + it->first + "\" repeated, first kept");
+        const auto [it, added] = table.entries_.try_emplace(std::move(record.front()), std::move(texts));
+        if (!added) table.problems_.push_back(where + "key \"" + it->first + "\" repeated, first kept");
     }
     return table;
 }

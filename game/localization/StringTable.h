@@ -36,8 +36,7 @@ public:
     static StringTable loadFile(const std::string& path, std::string name = {});
     // The CSV layer alone: every non-blank row as a list of fields. Notes go to `problems`
     // when it is given.
-    static std::vector<Record> parseRecords(std::string_view csv,
-                                            std::vector<std::string>* problems = nullptr);
+    static std::vector<Record> parseRecords(std::string_view csv, std::vector<std::string>* problems = nullptr);
 
     const std::string& name() const { return name_; }
     // Language codes of the header, in column order ("en", "ru").
@@ -50,9 +49,7 @@ public:
     // has no such key or no such language. A present key with an empty cell gives "".
     const std::string* find(std::string_view key, std::size_t language) const;
     // Every entry: key -> one text per language (always languages().size() texts).
-    const std::map<std::string, std::vector<std::string>, std::less<>>& entries() const {
-        return entries_;
-    }
+    const std::map<std::string, std::vector<std::string>, std::less<>>& entries() const { return entries_; }
 
     // What was wrong with the input, one line each (empty for a clean table).
     const std::vector<std::string>& problems() const { return problems_; }

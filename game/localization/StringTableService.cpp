@@ -40,7 +40,9 @@ void StringTableService::reset() {
     if (!folder.empty()) instance().folder_ = folder;
 }
 
-void StringTableService::setFolder(std::string folder) { folder_ = std::move(folder); }
+void StringTableService::setFolder(std::string folder) {
+    folder_ = std::move(folder);
+}
 
 engine::AsyncOperation StringTableService::initialize() {
     if (started_) return op_;
@@ -62,7 +64,8 @@ void StringTableService::finishLoad() {
     for (const auto& [name, table] : tables_) table.logProblems();
     locales_.clear();
     auto ui = tables_.find("Ui");
-    const StringTable* header = ui != tables_.end() ? &ui->second : (tables_.empty() ? nullptr : &tables_.begin()->second);
+    const StringTable* header =
+        ui != tables_.end() ? &ui->second : (tables_.empty() ? nullptr : &tables_.begin()->second);
     if (header) {
         for (size_t i = 0; i < header->languages().size(); ++i) {
             const std::string* name = header->find("language_name", i);

@@ -12,7 +12,9 @@ AnalyticsModule& AnalyticsModule::Single() {
     return detached;
 }
 
-void AnalyticsModule::Awake() { _single = this; }
+void AnalyticsModule::Awake() {
+    _single = this;
+}
 
 void AnalyticsModule::Start() {
     engine::Ref<AnalyticsModule> self(this);
@@ -25,11 +27,18 @@ void AnalyticsModule::Start() {
     });
 }
 
-void AnalyticsModule::TargetTutorialLocale() { AnalyticsSdk::logEvent("success_tutorial_locale", "step", "locale"); }
-void AnalyticsModule::TargetTutorialFirst() { AnalyticsSdk::logEvent("success_tutorial_first", "step", "first"); }
+void AnalyticsModule::TargetTutorialLocale() {
+    AnalyticsSdk::logEvent("success_tutorial_locale", "step", "locale");
+}
+void AnalyticsModule::TargetTutorialFirst() {
+    AnalyticsSdk::logEvent("success_tutorial_first", "step", "first");
+}
 void AnalyticsModule::TargetLevel(int number) {
     AnalyticsSdk::logEvent("success_level_" + std::to_string(number), "number", static_cast<long long>(number));
 }
-void AnalyticsModule::TargetRewardX3() { AnalyticsSdk::logEvent("ads_reward_x3", "reward_x3", 1LL); }
-void AnalyticsModule::TargetReplay() { AnalyticsSdk::logEvent("ads_replay", "replay", 1LL); }
-
+void AnalyticsModule::TargetRewardX3() {
+    AnalyticsSdk::logEvent("ads_reward_x3", "reward_x3", 1LL);
+}
+void AnalyticsModule::TargetReplay() {
+    AnalyticsSdk::logEvent("ads_replay", "replay", 1LL);
+}

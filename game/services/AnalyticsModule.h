@@ -25,4 +25,3 @@ public:
     // Set once the SDK reports its dependencies available; no event depends on it.
     bool _app = false;
 };
-

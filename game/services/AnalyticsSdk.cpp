@@ -26,7 +26,9 @@ void record(AnalyticsSdk::SentEvent e) {
 
 }  // namespace
 
-void AnalyticsSdk::logEvent(const std::string& name) { record({0, name, {}}); }
+void AnalyticsSdk::logEvent(const std::string& name) {
+    record({0, name, {}});
+}
 
 void AnalyticsSdk::logEvent(const std::string& name, const std::string& param, const std::string& value) {
     record({0, name, {{param, value}}});
@@ -51,13 +53,16 @@ void AnalyticsSdk::checkAndFixDependencies(std::function<void(const std::string&
     w.routines().start(nullptr, check(std::move(onDone), std::move(status)));
 }
 
-const std::vector<AnalyticsSdk::SentEvent>& AnalyticsSdk::sent() { return events(); }
-void AnalyticsSdk::reset() { events().clear(); }
+const std::vector<AnalyticsSdk::SentEvent>& AnalyticsSdk::sent() {
+    return events();
+}
+void AnalyticsSdk::reset() {
+    events().clear();
+}
 
 std::string AnalyticsSdk::toJsonLine(const SentEvent& e) {
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const Parameter& p : e.params)
-        std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+    for (const Parameter& p : e.params) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
     nlohmann::ordered_json line;
     line["t"] = std::round(e.t * 1000.0) / 1000.0;
     line["name"] = e.name;

@@ -16,6 +16,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTheme.h"
+#include "game/battle/Deletscript.h"
 #include "game/battle/PlayerManager.h"
 #include "game/battle/Tickstic.h"
 #include "game/battle/spawner.h"
@@ -25,7 +26,6 @@
 #include "scenes/battle/LabelMirror.h"
 #include "scenes/battle/RewardPanel.h"
 #include "scenes/battle/SoundButtons.h"
-#include "game/battle/Deletscript.h"
 #include "scenes/battle/UiSpriteImage.h"
 #include "scenes/battle/traps/BattleTraps.h"
 

@@ -10,10 +10,10 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/Bullet.h"
+#include "game/battle/Deletscript.h"
 #include "scenes/art/BattleArt.h"
 #include "scenes/art/EffectArt.h"
 #include "scenes/battle/BlastHurt.h"
-#include "game/battle/Deletscript.h"
 
 namespace scenes::battle {
 

@@ -38,7 +38,9 @@ using engine::World;
 using Project::UI::Core::Localization::LocalizedLabel;
 
 // Binds the label on `object` to a "Ui" table entry.
-void localize(GameObject& object, const std::string& key) { object.addComponent<LocalizedLabel>().key = key; }
+void localize(GameObject& object, const std::string& key) {
+    object.addComponent<LocalizedLabel>().key = key;
+}
 
 engine::Button& menuButton(GameObject& parent, const std::string& name, Rect r, const std::string& key,
                            Color color = engine::UiTheme::kAccent, float textSize = 30) {
@@ -116,9 +118,9 @@ GameObject& buildLanguagePanel(GameObject& root) {
         const Choice& c = choices[i];
         const Rect r{30.f + static_cast<float>(i) * 230.f, 56, 210, 72};
         // The cap glows behind the button of the language in use.
-        engine::Image& cap = engine::UiFactory::panel(panelObject, std::string("cap_") + c.code,
-                                                      {r.x - 5, r.y - 5, r.w + 10, r.h + 10},
-                                                      engine::UiTheme::kAccentOn, 16);
+        engine::Image& cap =
+            engine::UiFactory::panel(panelObject, std::string("cap_") + c.code, {r.x - 5, r.y - 5, r.w + 10, r.h + 10},
+                                     engine::UiTheme::kAccentOn, 16);
         cap.raycastTarget = false;
         engine::Button& button = menuButton(panelObject, c.name, r, c.key, engine::UiTheme::kPanelLight, 26);
         // A badge with the language code, so the choice reads even before the tables load.
@@ -141,9 +143,10 @@ GameObject& buildLanguagePanel(GameObject& root) {
 // The reset control and its confirmation: erase the store, then let the menu show what
 // fits the fresh record.
 void buildReset(GameObject& root, Corvane::Core::Progress::ProcessingProgress* progress) {
-    engine::Button& open = menuButton(root, "ResetProgress", {24, 656, 230, 44}, "menu_reset_progress",
-                                      engine::UiTheme::kPanelLight, 18);
-    engine::Image& cover = engine::UiFactory::panel(root, "ResetConfirm", {0, 0, 1280, 720}, Color::rgb(0, 0, 0, 0xA0), 0);
+    engine::Button& open =
+        menuButton(root, "ResetProgress", {24, 656, 230, 44}, "menu_reset_progress", engine::UiTheme::kPanelLight, 18);
+    engine::Image& cover =
+        engine::UiFactory::panel(root, "ResetConfirm", {0, 0, 1280, 720}, Color::rgb(0, 0, 0, 0xA0), 0);
     GameObject& coverObject = cover.gameObject();
     engine::UiFactory::panel(coverObject, "Box", {390, 250, 500, 220});
     TextStyle question;
@@ -151,8 +154,10 @@ void buildReset(GameObject& root, Corvane::Core::Progress::ProcessingProgress* p
     question.wrap = true;
     engine::Label& q = engine::UiFactory::label(coverObject, "Question", {420, 270, 440, 90}, "", question);
     localize(q.gameObject(), "menu_reset_confirm");
-    engine::Button& yes = menuButton(coverObject, "ResetYes", {420, 390, 200, 60}, "menu_yes", Color::rgb(0xC8, 0x3A, 0x32), 24);
-    engine::Button& no = menuButton(coverObject, "ResetNo", {660, 390, 200, 60}, "menu_no", engine::UiTheme::kPanelLight, 24);
+    engine::Button& yes =
+        menuButton(coverObject, "ResetYes", {420, 390, 200, 60}, "menu_yes", Color::rgb(0xC8, 0x3A, 0x32), 24);
+    engine::Button& no =
+        menuButton(coverObject, "ResetNo", {660, 390, 200, 60}, "menu_no", engine::UiTheme::kPanelLight, 24);
     engine::Ref<GameObject> coverRef(&coverObject);
     engine::Ref<Corvane::Core::Progress::ProcessingProgress> progressRef(progress);
     open.bind("ResetPanel.Open", [coverRef] {
@@ -185,10 +190,9 @@ void buildBootMenuScene(World& world) {
     title.shadow = true;
     title.outline = 3;
     title.outlineColor = Color::rgb(0x10, 0x0C, 0x0C, 0xE0);
-    localize(SceneLook::line(world, root, "Title", game::GameInfo::kTitle, 120, 150, title).gameObject(),
-             "game_title");
-    engine::Image& rule = engine::UiFactory::panel(root, "TitleRule", Rect::centered({640, 282}, 360, 6),
-                                                   SceneLook::kEmber, 3);
+    localize(SceneLook::line(world, root, "Title", game::GameInfo::kTitle, 120, 150, title).gameObject(), "game_title");
+    engine::Image& rule =
+        engine::UiFactory::panel(root, "TitleRule", Rect::centered({640, 282}, 360, 6), SceneLook::kEmber, 3);
     rule.raycastTarget = false;
     TextStyle tagline;
     tagline.size = 28;
@@ -211,8 +215,8 @@ void buildBootMenuScene(World& world) {
     });
     newGameButton.gameObject().setActive(false);
 
-    engine::Button& continueButton =
-        menuButton(root, "continueButton", Rect::centered({640, 500}, 320, 78), "menu_continue", engine::UiTheme::kAccentOn);
+    engine::Button& continueButton = menuButton(root, "continueButton", Rect::centered({640, 500}, 320, 78),
+                                                "menu_continue", engine::UiTheme::kAccentOn);
     continueButton.bind("StartGameScript.ChekStart", [startRef] {
         if (StartGameScript* s = startRef.get()) s->ChekStart();
     });

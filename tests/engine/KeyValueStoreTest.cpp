@@ -88,8 +88,8 @@ int64_t rawQueryInt(const std::string& path, const std::string& sql) {
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
     int64_t value = -1;
-    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW)
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
         value = sqlite3_column_int64(stmt, 0);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
@@ -219,11 +219,9 @@ TEST_F(KeyValueStoreTest, AbsentKeysAndKeysOfTheOtherKindReadDefaults) {
         const char* asText;
     };
     const Case cases[] = {
-        {"missing", false, 0, ""},
-        {"number", true, 42, ""},
-        {"text", true, 0, "hello"},
-        {"digits", true, 0, "42"},  // a text is never read as a number
-        {"Number", false, 0, ""},   // keys are case-sensitive
+        {"missing", false, 0, ""},  {"number", true, 42, ""},
+        {"text", true, 0, "hello"}, {"digits", true, 0, "42"},  // a text is never read as a number
+        {"Number", false, 0, ""},                               // keys are case-sensitive
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -322,8 +320,7 @@ TEST_F(KeyValueStoreTest, KillMidFlushLeavesOneWholeGeneration) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(started) << "the child never finished its first flush";
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "child ended by itself, status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended by itself, status " << status;
 
         KeyValueStore store(path);
         ASSERT_FALSE(store.movedAside().has_value());

@@ -36,4 +36,6 @@ void NewGame::ChekStart() {
     world().loadScene(SceneIds::kFirstBattle);
 }
 
-void NewGame::Zapusk() { world().loadScene(SceneIds::kFirstBattle); }
+void NewGame::Zapusk() {
+    world().loadScene(SceneIds::kFirstBattle);
+}

@@ -32,7 +32,9 @@ void ProcessingProgress::OnEnable() {
     });
 }
 
-void ProcessingProgress::Start() { startRoutine(StartRoutine()); }
+void ProcessingProgress::Start() {
+    startRoutine(StartRoutine());
+}
 
 engine::Routine ProcessingProgress::StartRoutine() {
     co_await LocalizationService::Single().Initialize();
@@ -89,7 +91,9 @@ ProgressData ProcessingProgress::LoadData(const std::string& text) {
     return readRecord(world().store());
 }
 
-void ProcessingProgress::CreateStoreDefaults() { writeNewGameDefaults(engine::World::current().store()); }
+void ProcessingProgress::CreateStoreDefaults() {
+    writeNewGameDefaults(engine::World::current().store());
+}
 
 void ProcessingProgress::SaveProgressData() {
     if (!_progressData) return;

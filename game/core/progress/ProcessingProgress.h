@@ -67,7 +67,9 @@ public:
 
     // Accessors of the live record's fields, by the fields' names.
 #define LASTLINE_PROGRESS_FIELD(type, name) \
-    type& name() { return _progressData->name; }
+    type& name() {                          \
+        return _progressData->name;         \
+    }
     LASTLINE_PROGRESS_FIELD(int32_t, LocaleId)
     LASTLINE_PROGRESS_FIELD(bool, ads)
     LASTLINE_PROGRESS_FIELD(std::string, EnemyTown0)
@@ -106,8 +108,12 @@ public:
     LASTLINE_PROGRESS_FIELD(int32_t, b9)
     LASTLINE_PROGRESS_FIELD(int32_t, b10)
 #undef LASTLINE_PROGRESS_FIELD
-    std::shared_ptr<StageSet>& TutorialStages() { return _progressData->tutorialStages; }
-    std::vector<ProgressLocationData>& Locations() { return *_progressData->locations; }
+    std::shared_ptr<StageSet>& TutorialStages() {
+        return _progressData->tutorialStages;
+    }
+    std::vector<ProgressLocationData>& Locations() {
+        return *_progressData->locations;
+    }
 
 private:
     engine::Routine StartRoutine();

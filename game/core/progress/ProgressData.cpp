@@ -7,13 +7,12 @@ namespace {
 
 // Every field except the shared set, in declaration order.
 auto plainFields(const ProgressData& d) {
-    return std::tie(d.LocaleId, d.ads, d.TimeGame, d.EnemyTown0, d.descriptionTown0, d.NameTown0,
-                    d.TownPeople0, d.Country, d.ChoseWeapon, d.Ferst_launch, d.Tickets, d.Gas,
-                    d.Location, d.BarricadHp, d.Money, d.People, d.Traps, d.Weapon,
-                    d.Town_search_data_0, d.Town_search_data_1, d.Town_search_data_2,
-                    d.Town_search_data_3, d.Town_search_data_4, d.Town_search_data_5,
-                    d.Traps_position, d.People_position, d.UpgradeWeapon, d.upgrade_barricade, d.b1,
-                    d.b2, d.b3, d.b4, d.b5, d.b6, d.b7, d.b8, d.b9, d.b10, d.locations);
+    return std::tie(d.LocaleId, d.ads, d.TimeGame, d.EnemyTown0, d.descriptionTown0, d.NameTown0, d.TownPeople0,
+                    d.Country, d.ChoseWeapon, d.Ferst_launch, d.Tickets, d.Gas, d.Location, d.BarricadHp, d.Money,
+                    d.People, d.Traps, d.Weapon, d.Town_search_data_0, d.Town_search_data_1, d.Town_search_data_2,
+                    d.Town_search_data_3, d.Town_search_data_4, d.Town_search_data_5, d.Traps_position,
+                    d.People_position, d.UpgradeWeapon, d.upgrade_barricade, d.b1, d.b2, d.b3, d.b4, d.b5, d.b6, d.b7,
+                    d.b8, d.b9, d.b10, d.locations);
 }
 
 }  // namespace
@@ -23,7 +22,9 @@ bool ProgressData::equal(const ProgressData* a, const ProgressData* b) {
     return a->TimeGame == b->TimeGame;
 }
 
-bool ProgressData::notEqual(const ProgressData* a, const ProgressData* b) { return !equal(a, b); }
+bool ProgressData::notEqual(const ProgressData* a, const ProgressData* b) {
+    return !equal(a, b);
+}
 
 bool ProgressData::less(const ProgressData* a, const ProgressData* b) {
     return a != nullptr && b != nullptr && a->TimeGame < b->TimeGame;

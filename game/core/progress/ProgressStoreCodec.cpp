@@ -103,8 +103,7 @@ std::optional<Json> parseArray(std::string_view text, std::string_view key) {
     try {
         value = Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {
-        engine::Log::error("Saved \"" + std::string(key) +
-                           "\" is not valid JSON, ignored: " + e.what());
+        engine::Log::error("Saved \"" + std::string(key) + "\" is not valid JSON, ignored: " + e.what());
         return std::nullopt;
     }
     if (value.is_null()) return std::nullopt;
@@ -117,8 +116,7 @@ std::optional<Json> parseArray(std::string_view text, std::string_view key) {
 
 void logSkipped(std::string_view key, size_t skipped, const char* what) {
     if (skipped == 0) return;
-    engine::Log::error("Saved \"" + std::string(key) + "\": " + std::to_string(skipped) + " " +
-                       what);
+    engine::Log::error("Saved \"" + std::string(key) + "\": " + std::to_string(skipped) + " " + what);
 }
 
 }  // namespace
@@ -197,8 +195,7 @@ std::shared_ptr<StageSet> tutorialStagesFromJson(std::string_view text, std::str
     return stages;
 }
 
-std::optional<std::vector<ProgressLocationData>> locationsFromJson(std::string_view text,
-                                                                   std::string_view key) {
+std::optional<std::vector<ProgressLocationData>> locationsFromJson(std::string_view text, std::string_view key) {
     const std::optional<Json> array = parseArray(text, key);
     if (!array) return std::nullopt;
     std::vector<ProgressLocationData> locations;

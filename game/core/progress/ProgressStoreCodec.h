@@ -57,7 +57,7 @@ std::string locationsToJson(const std::optional<std::vector<ProgressLocationData
 // is not an array; `key` names the entry in the log lines.
 std::shared_ptr<StageSet> tutorialStagesFromJson(std::string_view text,
                                                  std::string_view key = kKeySaveTutorialProgress);
-std::optional<std::vector<ProgressLocationData>> locationsFromJson(
-    std::string_view text, std::string_view key = kKeySaveLocationsProgress);
+std::optional<std::vector<ProgressLocationData>> locationsFromJson(std::string_view text,
+                                                                   std::string_view key = kKeySaveLocationsProgress);
 
 }  // namespace Corvane::Core::Progress

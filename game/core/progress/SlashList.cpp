@@ -6,7 +6,9 @@
 namespace Helpers {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Items of a list in which every item is followed by `terminator`; the tail after the last
 // terminator is dropped.
@@ -63,14 +65,14 @@ int32_t toInt(std::string_view text) {
         if (magnitude <= kLimit) magnitude = magnitude * 10 + (c - '0');
     }
     if (negative) {
-        return magnitude >= kLimit ? std::numeric_limits<int32_t>::min()
-                                   : static_cast<int32_t>(-magnitude);
+        return magnitude >= kLimit ? std::numeric_limits<int32_t>::min() : static_cast<int32_t>(-magnitude);
     }
-    return magnitude >= kLimit ? std::numeric_limits<int32_t>::max()
-                               : static_cast<int32_t>(magnitude);
+    return magnitude >= kLimit ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(magnitude);
 }
 
-std::vector<std::string> readSlashItems(std::string_view text) { return readTerminated(text, '/'); }
+std::vector<std::string> readSlashItems(std::string_view text) {
+    return readTerminated(text, '/');
+}
 
 std::vector<int32_t> readSlashInts(std::string_view text) {
     std::vector<int32_t> values;

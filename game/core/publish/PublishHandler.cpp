@@ -16,7 +16,9 @@ void PublishHandler::StartLoadData() {
     if (DataModule* m = dataModule.get()) m->StartLoadData();
 }
 
-void PublishHandler::LoadData(const std::string& json) { OnLoadData.invoke(json); }
+void PublishHandler::LoadData(const std::string& json) {
+    OnLoadData.invoke(json);
+}
 
 void PublishHandler::SaveData(const std::string& data) {
     if (DataModule* m = dataModule.get()) m->SaveData(data);
@@ -35,7 +37,9 @@ void PublishHandler::ShowRewardAds() {
     }
 }
 
-void PublishHandler::GetAward() { OnAward.invoke(); }
+void PublishHandler::GetAward() {
+    OnAward.invoke();
+}
 
 void PublishHandler::CloseAds() {
     if (AdsModule* m = adsModule.get()) m->CloseAds();

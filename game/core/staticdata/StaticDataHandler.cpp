@@ -9,7 +9,9 @@
 
 namespace Project::Core::StaticData::Services {
 
-void StaticDataHandler::Awake() { _single = this; }
+void StaticDataHandler::Awake() {
+    _single = this;
+}
 
 void StaticDataHandler::Start() {
     if (!_gameplay) _gameplay = LoadGameplay(GAMEPLAY_DATA_PATH);

@@ -37,8 +37,7 @@ public:
     // The file of a resource path below `assetRoot` with `extension` appended, or nothing when
     // the path is empty, absolute, holds a ".." or "." part, a backslash or a NUL, so that a
     // resource path can never name a file outside the asset folder.
-    static std::optional<std::string> ResolveResourcePath(const std::string& resourcePath,
-                                                          const std::string& extension,
+    static std::optional<std::string> ResolveResourcePath(const std::string& resourcePath, const std::string& extension,
                                                           const std::string& assetRoot = LASTLINE_ASSET_DIR);
     // Reads the level data from a resource path; an unreadable or malformed asset is logged
     // at error level and gives an empty data set.

@@ -34,7 +34,9 @@ public:
     void stopAll() override {}
 };
 
-SoundClip beep() { return Synth::toClip("beep", Synth::tone({.wave = Waveform::Sine, .duration = 0.05f})); }
+SoundClip beep() {
+    return Synth::toClip("beep", Synth::tone({.wave = Waveform::Sine, .duration = 0.05f}));
+}
 
 class AudioTest : public ::testing::Test {
 protected:

@@ -86,11 +86,14 @@ protected:
 
     // Runs the script text; the output is in `out`.
     int run(const std::string& text) {
-        ScriptRunner runner(world, platform, [this] {
-            world.step(static_cast<float>(Script::kFrameSeconds));
-            ++frames;
-            return frames < closeAfter;
-        }, out);
+        ScriptRunner runner(
+            world, platform,
+            [this] {
+                world.step(static_cast<float>(Script::kFrameSeconds));
+                ++frames;
+                return frames < closeAfter;
+            },
+            out);
         runner.autoplay = autoplay;
         return runner.run(Script::parse(text));
     }

@@ -27,15 +27,14 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
             return joined ? std::vector<std::string>{name + "=" + value} : std::vector<std::string>{name, value};
         };
         std::vector<std::string> args = {"--headless", "--fullscreen"};
-        for (const auto& [n, v] : std::vector<std::pair<std::string, std::string>>{
-                 {"--save-dir", "/tmp/save dir"},
-                 {"--seed", "18446744073709551615"},
-                 {"--script", "a.txt"},
-                 {"--preset", "p.txt"},
-                 {"--scene", "5"},
-                 {"--window", "800x480"},
-                 {"--set", "ads.fillRate=0"},
-                 {"--set", "ads.appKey=k=v"}}) {
+        for (const auto& [n, v] : std::vector<std::pair<std::string, std::string>>{{"--save-dir", "/tmp/save dir"},
+                                                                                   {"--seed", "18446744073709551615"},
+                                                                                   {"--script", "a.txt"},
+                                                                                   {"--preset", "p.txt"},
+                                                                                   {"--scene", "5"},
+                                                                                   {"--window", "800x480"},
+                                                                                   {"--set", "ads.fillRate=0"},
+                                                                                   {"--set", "ads.appKey=k=v"}}) {
             const auto part = opt(n, v);
             args.insert(args.end(), part.begin(), part.end());
         }

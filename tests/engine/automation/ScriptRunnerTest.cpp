@@ -64,8 +64,7 @@ TEST_F(ScriptRunnerTest, PressFailsWhenNoSuchControlIsVisible) {
 
     out.str("");
     EXPECT_EQ(run("\n\npress NewGame.ChekStart #2\n"), 1);
-    EXPECT_EQ(out.str(),
-              "FAIL line 3: #2 asked, but only 1 visible control(s) with binding 'NewGame.ChekStart'\n");
+    EXPECT_EQ(out.str(), "FAIL line 3: #2 asked, but only 1 visible control(s) with binding 'NewGame.ChekStart'\n");
     // "ChekStart" alone is not a part of "NewGame.ChekStart".
     out.str("");
     EXPECT_EQ(run("press ChekStart\n"), 1);
@@ -188,13 +187,13 @@ TEST_F(ScriptRunnerTest, TextAndStateSeeInactiveObjectsToo) {
                   "state Canvas\n"),
               0)
         << out.str();
-    EXPECT_EQ(out.str(), "Coins: 120\ntwo\nlines\nAna\nactive=0\nactive=0\nactive=1 " + t.stateText() +
-                             "\nactive=1\nscript ok\n");
+    EXPECT_EQ(out.str(),
+              "Coins: 120\ntwo\nlines\nAna\nactive=0\nactive=0\nactive=1 " + t.stateText() + "\nactive=1\nscript ok\n");
 
-    for (const auto& [script, message] : std::vector<std::pair<std::string, std::string>>{
-             {"text Nope", "FAIL line 1: no object named 'Nope'"},
-             {"text Shop", "FAIL line 1: 'Shop' has no label"},
-             {"state Nope", "FAIL line 1: no object named 'Nope'"}}) {
+    for (const auto& [script, message] :
+         std::vector<std::pair<std::string, std::string>>{{"text Nope", "FAIL line 1: no object named 'Nope'"},
+                                                          {"text Shop", "FAIL line 1: 'Shop' has no label"},
+                                                          {"state Nope", "FAIL line 1: no object named 'Nope'"}}) {
         out.str("");
         EXPECT_EQ(run(script), 1);
         EXPECT_EQ(out.str(), message + "\n");
@@ -316,7 +315,8 @@ TEST_F(ScriptRunnerTest, AnalyticsReportsOnlyNewCompleteLines) {
 TEST_F(ScriptRunnerTest, AnalyticsAllShowsTheRunsEventsWithoutTakingThem) {
     const std::string file = dir + "/analytics.jsonl";
     std::ofstream(file) << "{\"name\":\"before_the_run\"}\n";
-    ScriptRunner runner(world, platform, [] { return true; }, out);
+    ScriptRunner runner(
+        world, platform, [] { return true; }, out);
     std::ofstream(file, std::ios::app) << "{\"name\":\"a\"}\n{\"name\":\"b\"}\n";
     ASSERT_EQ(runner.run(Script::parse("analytics\nexpect analytics all ~ \"b\"\nexpect analytics all ~ \"a\"\n"
                                        "expect analytics == \n")),
@@ -327,7 +327,8 @@ TEST_F(ScriptRunnerTest, AnalyticsAllShowsTheRunsEventsWithoutTakingThem) {
 TEST_F(ScriptRunnerTest, AnalyticsStartsOverWhenTheFileIsReplaced) {
     const std::string file = dir + "/analytics.jsonl";
     std::ofstream(file) << "{\"name\":\"an old long event from another run\"}\n";
-    ScriptRunner runner(world, platform, [] { return true; }, out);
+    ScriptRunner runner(
+        world, platform, [] { return true; }, out);
     std::ofstream(file, std::ios::trunc) << "{\"name\":\"new\"}\n";
     ASSERT_EQ(runner.run(Script::parse("analytics")), 0);
     EXPECT_EQ(out.str(), "{\"name\":\"new\"}\nscript ok\n");

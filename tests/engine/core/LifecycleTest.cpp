@@ -127,8 +127,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRef) << "children go with their parent";
     EXPECT_FALSE(probeRef);
-    EXPECT_EQ(take(), (Calls{"parent.Update", "child.Update", "parent.OnDisable", "child.OnDisable",
-                             "parent.OnDestroy", "child.OnDestroy"}));
+    EXPECT_EQ(take(), (Calls{"parent.Update", "child.Update", "parent.OnDisable", "child.OnDisable", "parent.OnDestroy",
+                             "child.OnDestroy"}));
     EXPECT_EQ(world.find("parent"), nullptr);
 }
 

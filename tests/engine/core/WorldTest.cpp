@@ -63,13 +63,9 @@ TEST(WorldTime, FixedStepsFollowTheAccumulatedScaledTime) {
         int expectedSteps;
     };
     const Case cases[] = {
-        {1, {1.f / 60}, 0},
-        {1, {1.f / 60, 1.f / 60}, 1},
-        {1, {0.1f}, 5},
+        {1, {1.f / 60}, 0}, {1, {1.f / 60, 1.f / 60}, 1}, {1, {0.1f}, 5},
         {1, {0.5f}, 5},  // a long frame counts as 0.1 s
-        {2, {0.05f}, 5},
-        {0.5f, {0.04f}, 1},
-        {0, {0.1f, 0.1f}, 0},
+        {2, {0.05f}, 5},    {0.5f, {0.04f}, 1},           {0, {0.1f, 0.1f}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << " frames " << c.frames.size());

@@ -57,13 +57,19 @@ TEST(ShapeOverlapTest, ShapesTouchWhereTheirCollidersSay) {
         {"boxes 0.005 apart (no rounding skin)", {.box = true}, {.box = true, .position = {1.005f, 0}}, false},
         {"box and circle touching", {.box = true}, {.position = {0.74f, 0}, .radius = 0.25f}, true},
         {"box and circle apart", {.box = true}, {.position = {0.76f, 0}, .radius = 0.25f}, false},
-        {"box turned 45 degrees reaches with its corner", {.box = true, .rotation = 45},
-         {.position = {0.75f, 0}, .radius = 0.1f}, true},
+        {"box turned 45 degrees reaches with its corner",
+         {.box = true, .rotation = 45},
+         {.position = {0.75f, 0}, .radius = 0.1f},
+         true},
         {"the same box unturned", {.box = true}, {.position = {0.75f, 0}, .radius = 0.1f}, false},
-        {"turned bar", {.box = true, .size = {2, 0.2f}, .rotation = 90},
-         {.box = true, .position = {0, 0.95f}, .size = {0.2f, 0.2f}}, true},
-        {"unturned bar", {.box = true, .size = {2, 0.2f}},
-         {.box = true, .position = {0, 0.95f}, .size = {0.2f, 0.2f}}, false},
+        {"turned bar",
+         {.box = true, .size = {2, 0.2f}, .rotation = 90},
+         {.box = true, .position = {0, 0.95f}, .size = {0.2f, 0.2f}},
+         true},
+        {"unturned bar",
+         {.box = true, .size = {2, 0.2f}},
+         {.box = true, .position = {0, 0.95f}, .size = {0.2f, 0.2f}},
+         false},
         {"circle scaled by 2", {.scale = {2, 2}}, {.position = {1.4f, 0}}, true},
         {"the same circle unscaled", {}, {.position = {1.4f, 0}}, false},
         {"circle takes the larger scale factor", {.scale = {1, 3}}, {.position = {1.9f, 0}}, true},
@@ -73,12 +79,18 @@ TEST(ShapeOverlapTest, ShapesTouchWhereTheirCollidersSay) {
         {"parent's scale counts", {.parentScale = Vec2{2, 2}}, {.position = {1.4f, 0}}, true},
         {"offset moves the shape", {.offset = {2, 0}}, {.box = true, .position = {2, 0}}, true},
         {"offset leaves the object's position", {.offset = {2, 0}}, {.box = true}, false},
-        {"offset scales with the object", {.offset = {1, 0}, .scale = {2, 2}}, {.box = true, .position = {3.4f, 0}},
+        {"offset scales with the object",
+         {.offset = {1, 0}, .scale = {2, 2}},
+         {.box = true, .position = {3.4f, 0}},
          true},
         {"offset turns with the object", {.offset = {2, 0}, .rotation = 90}, {.box = true, .position = {0, 2}}, true},
-        {"turned offset leaves the unturned place", {.offset = {2, 0}, .rotation = 90},
-         {.box = true, .position = {2, 0}}, false},
-        {"negative scale mirrors the offset", {.offset = {1, 0}, .scale = {-1, 1}}, {.box = true, .position = {-1, 0}},
+        {"turned offset leaves the unturned place",
+         {.offset = {2, 0}, .rotation = 90},
+         {.box = true, .position = {2, 0}},
+         false},
+        {"negative scale mirrors the offset",
+         {.offset = {1, 0}, .scale = {-1, 1}},
+         {.box = true, .position = {-1, 0}},
          true},
         {"box offset", {.box = true, .offset = {0, -3}}, {.position = {0, -3.5f}}, true},
     };
@@ -116,13 +128,34 @@ TEST(ShapeOverlapTest, RuntimeChangesTakeEffectAtTheNextStep) {
     // at (1, 0), so a reaches b beyond x = 0.9.
     const Case cases[] = {
         {"radius grows", nothing, [&](GameObject& a) { circleOf(a).radius = 0.95f; }, true},
-        {"box grows", nothing, [&](GameObject& a) { boxOf(a).size = {1.9f, 0.2f}; }, true},
-        {"object scaled up", nothing, [](GameObject& a) { a.transform().setLocalScale({10, 10}); }, true},
-        {"offset moved", nothing, [&](GameObject& a) { circleOf(a).offset = {0.9f, 0}; }, true},
-        {"object turned with its offset", [&](GameObject& a) { circleOf(a).offset = {0.9f, 0}; },
+        {"box grows", nothing,
+         [&](GameObject& a) {
+             boxOf(a).size = {1.9f, 0.2f};
+         },
+         true},
+        {"object scaled up", nothing,
+         [](GameObject& a) {
+             a.transform().setLocalScale({10, 10});
+         },
+         true},
+        {"offset moved", nothing,
+         [&](GameObject& a) {
+             circleOf(a).offset = {0.9f, 0};
+         },
+         true},
+        {"object turned with its offset",
+         [&](GameObject& a) {
+             circleOf(a).offset = {0.9f, 0};
+         },
          [](GameObject& a) { a.transform().setRotation(90); }, false},
-        {"box shrinks", [&](GameObject& a) { boxOf(a).size = {1.9f, 0.2f}; },
-         [&](GameObject& a) { boxOf(a).size = {0.2f, 0.2f}; }, false},
+        {"box shrinks",
+         [&](GameObject& a) {
+             boxOf(a).size = {1.9f, 0.2f};
+         },
+         [&](GameObject& a) {
+             boxOf(a).size = {0.2f, 0.2f};
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,10 +222,10 @@ TEST_F(OverlapQueryTest, PointTestsTheExactShape) {
         Calls found;
     } cases[] = {
         {{0, 0}, {"turned"}},
-        {{0.69f, 0}, {"turned"}},  // inside the turned corner (at 0.707)
-        {{0.5f, 0.5f}, {}},        // the unturned corner is outside
+        {{0.69f, 0}, {"turned"}},      // inside the turned corner (at 0.707)
+        {{0.5f, 0.5f}, {}},            // the unturned corner is outside
         {{3.499f, 0.45f}, {"plain"}},  // (corners are rounded by 0.01)
-        {{3.505f, 0}, {}},  // no rounding skin around the sides
+        {{3.505f, 0}, {}},             // no rounding skin around the sides
         {{3, -0.505f}, {}},
     };
     for (const auto& c : cases) {

@@ -73,7 +73,8 @@ TEST_F(TriggerCallsTest, EndingAContactSendsTheExitAtTheNextStep) {
         Calls atNextStep;
     };
     const std::vector<Case> cases{
-        {"collider switched off", [](GameObject& b) { b.getComponent<CircleCollider2D>()->setEnabled(false); },
+        {"collider switched off",
+         [](GameObject& b) { b.getComponent<CircleCollider2D>()->setEnabled(false); },
          {"a exit b", "b exit a"}},
         {"object deactivated", [](GameObject& b) { b.setActive(false); }, {"a exit b"}},
         {"parent deactivated", [](GameObject& b) { b.parent()->setActive(false); }, {"a exit b"}},
@@ -182,8 +183,8 @@ TEST_F(TriggerCallsTest, CallThatDestroysTheOtherObjectIsSafe) {
         recorder(*zombie).onEnter = [&](GameObject& other) { w.destroy(other); };
 
         w.step(3 * Time::kFixedStep + 1e-4f);  // three physics steps in one frame
-        Calls expected = zombieFirst ? Calls{"zombie enter bullet"}
-                                     : Calls{"bullet enter zombie", "zombie enter bullet"};
+        Calls expected =
+            zombieFirst ? Calls{"zombie enter bullet"} : Calls{"bullet enter zombie", "zombie enter bullet"};
         expected.push_back("zombie exit bullet");
         EXPECT_EQ(log, expected);
         EXPECT_FALSE(bulletHandle) << "removed at the end of the frame";
@@ -203,8 +204,8 @@ TEST_F(TriggerCallsTest, ProjectileThatRemovesItselfHearsNoSecondContact) {
     EXPECT_EQ(take(), (Calls{"bullet enter zombieA", "zombieA enter bullet", "zombieB enter bullet",
                              "zombieA enter zombieB", "zombieB enter zombieA"}));
     fixedStep();
-    EXPECT_EQ(take(), (Calls{"zombieA exit bullet", "zombieB exit bullet", "zombieA stay zombieB",
-                             "zombieB stay zombieA"}));
+    EXPECT_EQ(take(),
+              (Calls{"zombieA exit bullet", "zombieB exit bullet", "zombieA stay zombieB", "zombieB stay zombieA"}));
 }
 
 // Calls that destroy, deactivate, switch off and create colliders while many contacts of
@@ -212,19 +213,24 @@ TEST_F(TriggerCallsTest, ProjectileThatRemovesItselfHearsNoSecondContact) {
 // the checks pin that every side hears a well-formed sequence per pair.
 TEST_F(TriggerCallsTest, CallsThatRebuildTheWorldDoNotBreakDelivery) {
     GameObject& zombie = circle("zombie", {0, 0}, 1);
-    const auto spawn = [this](const std::string& name, Vec2 at) -> GameObject& {
-        return circle(name, at, 0.2f);
-    };
+    const auto spawn = [this](const std::string& name, Vec2 at) -> GameObject& { return circle(name, at, 0.2f); };
     for (int i = 0; i < 12; ++i) spawn("bullet" + std::to_string(i), {0.1f * static_cast<float>(i), 0});
     int spawned = 0;
     recorder(zombie).onEnter = [&](GameObject& other) {
         const std::string& n = other.name();
         const int index = n.rfind("bullet", 0) == 0 ? std::stoi(n.substr(6)) : -1;
         switch (index % 4) {
-            case 0: world.destroy(other); break;
-            case 1: other.setActive(false); break;
-            case 2: other.getComponent<CircleCollider2D>()->setEnabled(false); break;
-            default: break;
+            case 0:
+                world.destroy(other);
+                break;
+            case 1:
+                other.setActive(false);
+                break;
+            case 2:
+                other.getComponent<CircleCollider2D>()->setEnabled(false);
+                break;
+            default:
+                break;
         }
         if (spawned < 6) spawn("late" + std::to_string(spawned++), {0, 0});
     };
@@ -289,8 +295,8 @@ TEST_F(TriggerCallsTest, PairsAreCalledInColliderCreationOrder) {
     c.addComponent<CircleCollider2D>();
     c.addComponent<BoxCollider2D>();  // two shapes: two pairs with each other object
     fixedStep();
-    EXPECT_EQ(take(), (Calls{"a enter b", "b enter a", "a enter c", "c enter a", "a enter c", "c enter a",
-                             "b enter c", "c enter b", "b enter c", "c enter b"}));
+    EXPECT_EQ(take(), (Calls{"a enter b", "b enter a", "a enter c", "c enter a", "a enter c", "c enter a", "b enter c",
+                             "c enter b", "b enter c", "c enter b"}));
 
     // Exits (c's box switched off), then enters (the new d), then stays.
     circle("d", {0, 0}, 0.1f);

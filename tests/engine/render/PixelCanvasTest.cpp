@@ -18,7 +18,9 @@ float alphaSum(const PixelCanvas& c) {
     return sum;
 }
 
-uint8_t alphaAt(const PixelCanvas& c, int x, int y) { return c.image().at(x, y).a; }
+uint8_t alphaAt(const PixelCanvas& c, int x, int y) {
+    return c.image().at(x, y).a;
+}
 
 void expectColor(Color actual, Color expected, float eps = 0.02f) {
     EXPECT_NEAR(actual.r, expected.r, eps);

@@ -27,12 +27,12 @@ TEST_F(JoystickTest, AxesAreTheFingerOffsetOverTheRadiusYUp) {
     };
     const float d = std::sqrt(0.5f);
     const Case cases[] = {
-        {{250, 500}, 0.5f, 0},    // half right
-        {{200, 430}, 0, 0.7f},    // up is positive
-        {{200, 580}, 0, -0.8f},   // down
-        {{500, 500}, 1, 0},       // far right: clamped
-        {{400, 300}, d, d},       // far up-right: clamped to the circle, not the square
-        {{203, 502}, 0, 0},       // inside the dead zone
+        {{250, 500}, 0.5f, 0},   // half right
+        {{200, 430}, 0, 0.7f},   // up is positive
+        {{200, 580}, 0, -0.8f},  // down
+        {{500, 500}, 1, 0},      // far right: clamped
+        {{400, 300}, d, d},      // far up-right: clamped to the circle, not the square
+        {{203, 502}, 0, 0},      // inside the dead zone
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.finger.x << "," << c.finger.y);

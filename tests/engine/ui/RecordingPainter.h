@@ -10,10 +10,10 @@
 namespace engine::test {
 
 struct DrawCall {
-    std::string op;      // "fillRect", "fillRoundedRect", "drawImage", "drawText", ...
-    Rect rect;           // destination rect (circles: the bounding box)
-    Color color;         // fill, tint or text colour
-    std::string text;    // text drawn, or the image name
+    std::string op;    // "fillRect", "fillRoundedRect", "drawImage", "drawText", ...
+    Rect rect;         // destination rect (circles: the bounding box)
+    Color color;       // fill, tint or text colour
+    std::string text;  // text drawn, or the image name
 };
 
 class RecordingPainter : public Painter {

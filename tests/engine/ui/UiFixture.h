@@ -32,9 +32,18 @@ protected:
 
     void push(PointerPhase phase, float x, float y, int id) { world.input().pushPointer({id, phase, {x, y}}); }
     void step() { world.step(0.016f); }
-    void down(float x, float y, int id = 0) { push(PointerPhase::Down, x, y, id); step(); }
-    void move(float x, float y, int id = 0) { push(PointerPhase::Move, x, y, id); step(); }
-    void up(float x, float y, int id = 0) { push(PointerPhase::Up, x, y, id); step(); }
+    void down(float x, float y, int id = 0) {
+        push(PointerPhase::Down, x, y, id);
+        step();
+    }
+    void move(float x, float y, int id = 0) {
+        push(PointerPhase::Move, x, y, id);
+        step();
+    }
+    void up(float x, float y, int id = 0) {
+        push(PointerPhase::Up, x, y, id);
+        step();
+    }
     void tap(float x, float y, int id = 0) {
         push(PointerPhase::Down, x, y, id);
         push(PointerPhase::Up, x, y, id);

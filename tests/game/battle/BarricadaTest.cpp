@@ -22,10 +22,8 @@ TEST(Barricada, HitPointsAndPictureComeFromTheRecordOrTheFirstFight) {
     };
     const Case cases[] = {
         {1, 50, 1, 175, "barricade_lvl3"},  // the first fight, whatever is saved
-        {1, 0, 12, 175, "barricade_lvl3"},
-        {2, 80, 1, 80, "barricade_lvl0"},
-        {2, 80, 7, 80, "barricade_lvl4"},
-        {2, 80, 12, 80, "barricade_lvl5"},
+        {1, 0, 12, 175, "barricade_lvl3"}, {2, 80, 1, 80, "barricade_lvl0"},
+        {2, 80, 7, 80, "barricade_lvl4"},  {2, 80, 12, 80, "barricade_lvl5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("Ferst_launch " + std::to_string(c.ferst) + ", upgrade " + std::to_string(c.savedUpgrade));

@@ -140,7 +140,9 @@ public:
     void addLanes() {
         world_->build([&] {
             for (int lane = 1; lane <= 4; ++lane) {
-                world_->createObject(std::to_string(lane) + ".1").transform().setPosition({kLaneStartX, laneY(lane), 0});
+                world_->createObject(std::to_string(lane) + ".1")
+                    .transform()
+                    .setPosition({kLaneStartX, laneY(lane), 0});
                 world_->createObject(std::to_string(lane) + ".2").transform().setPosition({kLaneEndX, laneY(lane), 0});
             }
         });

@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "BattleFixture.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/zommbi.h"
-#include "BattleFixture.h"
 
 namespace {
 

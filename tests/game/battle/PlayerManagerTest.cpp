@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleFixture.h"
 #include "engine/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -22,7 +23,6 @@
 #include "game/battle/Weapon.h"
 #include "game/core/publish/PublishHandler.h"
 #include "game/services/AnalyticsSdk.h"
-#include "BattleFixture.h"
 
 namespace {
 

@@ -43,13 +43,15 @@ TEST(SpawnerSetUp, EnemyCountByTownAndInTheFirstFight) {
         int enemies;
         int location;  // the director's town number + 1
     };
-    const Case cases[] = {{true, 0, 30, 5},   {true, 3, 30, 5},   {false, 0, 20, 1}, {false, 1, 32, 2},
+    const Case cases[] = {{true, 0, 30, 5},  {true, 3, 30, 5},  {false, 0, 20, 1}, {false, 1, 32, 2},
                           {false, 2, 44, 3}, {false, 3, 47, 4}, {false, 4, 53, 5}, {false, 5, 60, 6}};
     for (const Case& c : cases) {
         SCOPED_TRACE("town " + std::to_string(c.town) + (c.firstFight ? " first fight" : ""));
         BattleFixture f;
-        if (!c.firstFight) f.afterFirstFight(c.town);
-        else f.record().Location = c.town;
+        if (!c.firstFight)
+            f.afterFirstFight(c.town);
+        else
+            f.record().Location = c.town;
         auto d = f.addDirector();
         f.frames(1);
         EXPECT_EQ(d.director->ZombiCount, c.enemies);
@@ -60,9 +62,10 @@ TEST(SpawnerSetUp, EnemyCountByTownAndInTheFirstFight) {
 }
 
 TEST(SpawnerSetUp, TheMannedSquadPositionsComeOut) {
-    const std::pair<const char*, std::array<bool, 4>> cases[] = {
-        {"1010", {true, false, true, false}}, {"0000", {false, false, false, false}},
-        {"1111", {true, true, true, true}},   {"01", {false, true, false, false}}};
+    const std::pair<const char*, std::array<bool, 4>> cases[] = {{"1010", {true, false, true, false}},
+                                                                 {"0000", {false, false, false, false}},
+                                                                 {"1111", {true, true, true, true}},
+                                                                 {"01", {false, true, false, false}}};
     for (const auto& [squad, manned] : cases) {
         SCOPED_TRACE(squad);
         BattleFixture f;
@@ -248,8 +251,10 @@ TEST_P(SpawnerRewards, ACollectPaysTheLevelAndSaves) {
     auto d = f.addDirector([&](spawner& s) { s.isFirstFight = c.isFirstFight; });
     f.frames(1);
 
-    if (c.doubled) d.director->Nextscenewithmoney();
-    else d.director->Nextscene();
+    if (c.doubled)
+        d.director->Nextscenewithmoney();
+    else
+        d.director->Nextscene();
     f.frames(1);
 
     EXPECT_EQ(f.record().Money, 500 + c.coins);
@@ -268,15 +273,37 @@ TEST_P(SpawnerRewards, ACollectPaysTheLevelAndSaves) {
 INSTANTIATE_TEST_SUITE_P(
     Fights, SpawnerRewards,
     ::testing::Values(
-        RewardCase{"first_fight", 1, true, 0, 0, 0, false, 1000, 5, 0, 0, false,
+        RewardCase{"first_fight",
+                   1,
+                   true,
+                   0,
+                   0,
+                   0,
+                   false,
+                   1000,
+                   5,
+                   0,
+                   0,
+                   false,
                    {"success_tutorial_first", "success_level_0"}},
-        RewardCase{"first_fight_doubled", 1, true, 0, 0, 0, true, 2000, 10, 0, 0, false,
+        RewardCase{"first_fight_doubled",
+                   1,
+                   true,
+                   0,
+                   0,
+                   0,
+                   true,
+                   2000,
+                   10,
+                   0,
+                   0,
+                   false,
                    {"success_tutorial_first", "success_level_0"}},
         // The first-battle scene fought again after a replay: its rewards, never gas.
         RewardCase{"first_battle_scene_again", 2, true, 0, 0, 0, false, 1000, 5, 0, 0, true, {"success_level_0"}},
         RewardCase{"open_level", 2, false, 0, 0, 0, false, 100, 1, 10, 1, true, {"success_level_0"}},
-        RewardCase{"open_level_doubled_gas_once", 2, false, 2, 15, 15, true, 400, 4, 20, 16, true,
-                   {"success_level_15"}},
+        RewardCase{
+            "open_level_doubled_gas_once", 2, false, 2, 15, 15, true, 400, 4, 20, 16, true, {"success_level_15"}},
         RewardCase{"replay_pays_no_gas", 2, false, 2, 3, 15, false, 100, 1, 0, 15, true, {"success_level_3"}},
         RewardCase{"all_levels_won", 2, false, 4, 39, 40, false, 400, 4, 0, 40, true, {"success_level_39"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -377,8 +404,8 @@ TEST(SpawnerPopulation, TheFirstFightAndOtherRegionsLeaveThePopulationsAlone) {
         d.director->Nextscene();
         EXPECT_EQ(f.record().TownPeople0, before) << "region " << region;
         // The director's own copy is lowered all the same.
-        EXPECT_EQ(d.director->TownPeople, region == 0 ? "5600/4300/1100/2700/1647/1300/"
-                                                      : "5600/4300/1056/2700/1700/1300/");
+        EXPECT_EQ(d.director->TownPeople,
+                  region == 0 ? "5600/4300/1100/2700/1647/1300/" : "5600/4300/1056/2700/1700/1300/");
     }
 }
 
@@ -425,10 +452,18 @@ TEST(SpawnerRoster, BadPiecesOfAnEnemyListAreSkippedAndLogged) {
         std::size_t errors;
     };
     const Case cases[] = {
-        {"3,4,7,8", {3, 4, 7, 8}, 0}, {"0,0,2", {0, 0, 2}, 0}, {" 2 , 3", {2, 3}, 0},
-        {"0,1,5", {0, 1}, 1},         {"", {}, 1},             {"a,2", {2}, 1},
-        {"1,,2", {1, 2}, 1},          {"9", {}, 1},            {"-1", {}, 1},
-        {"99999999999", {}, 1},       {"1.5,2", {2}, 1},       {"4,", {4}, 1},
+        {"3,4,7,8", {3, 4, 7, 8}, 0},
+        {"0,0,2", {0, 0, 2}, 0},
+        {" 2 , 3", {2, 3}, 0},
+        {"0,1,5", {0, 1}, 1},
+        {"", {}, 1},
+        {"a,2", {2}, 1},
+        {"1,,2", {1, 2}, 1},
+        {"9", {}, 1},
+        {"-1", {}, 1},
+        {"99999999999", {}, 1},
+        {"1.5,2", {2}, 1},
+        {"4,", {4}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleFixture.h"
 #include "engine/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -17,7 +18,6 @@
 #include "game/battle/Tickstic.h"
 #include "game/battle/Weapon.h"
 #include "game/battle/zommbi.h"
-#include "BattleFixture.h"
 
 namespace {
 

@@ -11,8 +11,12 @@ using testsupport::BattleFixture;
 
 namespace {
 
-engine::Animator* animatorOf(zommbi& z) { return z.gameObject().getComponent<engine::Animator>(); }
-engine::SpriteRenderer* spriteOf(zommbi& z) { return z.gameObject().getComponent<engine::SpriteRenderer>(); }
+engine::Animator* animatorOf(zommbi& z) {
+    return z.gameObject().getComponent<engine::Animator>();
+}
+engine::SpriteRenderer* spriteOf(zommbi& z) {
+    return z.gameObject().getComponent<engine::SpriteRenderer>();
+}
 float distance(const engine::GameObject& a, const engine::GameObject& b) {
     return engine::Vec2::distance(a.transform().position2(), b.transform().position2());
 }

@@ -22,7 +22,9 @@ struct CsvCase {
 };
 
 // Test listings name a case instead of dumping its bytes.
-void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CsvCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CsvRecords : public ::testing::TestWithParam<CsvCase> {};
 
@@ -35,34 +37,32 @@ TEST_P(CsvRecords, ParseAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvRecords,
-    ::testing::Values(
-        CsvCase{"Plain", "key,en,ru\na,b,c\n", {{"key", "en", "ru"}, {"a", "b", "c"}}, false},
-        CsvCase{"NoFinalLineBreak", "a,b\nc,d", {{"a", "b"}, {"c", "d"}}, false},
-        CsvCase{"Crlf", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}, false},
-        CsvCase{"LoneCr", "a\rb", {{"a"}, {"b"}}, false},
-        CsvCase{"ByteOrderMark", "\xEF\xBB\xBFkey,en\nk,v\n", {{"key", "en"}, {"k", "v"}}, false},
-        CsvCase{"QuotedComma", "k,\"Gacet, the port\"\n", {{"k", "Gacet, the port"}}, false},
-        CsvCase{"DoubledQuotes", "k,\"say \"\"hi\"\"\"\n", {{"k", "say \"hi\""}}, false},
-        CsvCase{"LineBreaksInQuotes",
-                "k,\"one\r\ntwo\nthree\"\nn,x\n",
-                {{"k", "one\r\ntwo\nthree"}, {"n", "x"}},
-                false},
-        CsvCase{"EmptyFields", "k,,\n,\n", {{"k", "", ""}, {"", ""}}, false},
-        CsvCase{"QuotedEmpty", "k,\"\"\n", {{"k", ""}}, false},
-        CsvCase{"BlankLinesSkipped", "\n\na,b\n\r\n\nc,d\n\n", {{"a", "b"}, {"c", "d"}}, false},
-        CsvCase{"Empty", "", {}, false}, CsvCase{"OnlyBom", "\xEF\xBB\xBF", {}, false},
-        CsvCase{"Utf8Kept", "k,Русский\n", {{"k", "Русский"}}, false},
-        CsvCase{"SpacesKept", " k , v \n", {{" k ", " v "}}, false},
-        // malformed: never throws, keeps what is there
-        CsvCase{"UnterminatedQuote", "k,\"open text\nmore", {{"k", "open text\nmore"}}, true},
-        CsvCase{"UnterminatedAtEnd", "k,\"", {{"k", ""}}, true},
-        CsvCase{"StrayQuoteInField", "k,ab\"c\n", {{"k", "ab\"c"}}, true},
-        CsvCase{"TextAfterClosingQuote", "k,\"ab\"cd,e\n", {{"k", "abcd", "e"}}, true}),
+    ::testing::Values(CsvCase{"Plain", "key,en,ru\na,b,c\n", {{"key", "en", "ru"}, {"a", "b", "c"}}, false},
+                      CsvCase{"NoFinalLineBreak", "a,b\nc,d", {{"a", "b"}, {"c", "d"}}, false},
+                      CsvCase{"Crlf", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}, false},
+                      CsvCase{"LoneCr", "a\rb", {{"a"}, {"b"}}, false},
+                      CsvCase{"ByteOrderMark", "\xEF\xBB\xBFkey,en\nk,v\n", {{"key", "en"}, {"k", "v"}}, false},
+                      CsvCase{"QuotedComma", "k,\"Gacet, the port\"\n", {{"k", "Gacet, the port"}}, false},
+                      CsvCase{"DoubledQuotes", "k,\"say \"\"hi\"\"\"\n", {{"k", "say \"hi\""}}, false},
+                      CsvCase{"LineBreaksInQuotes",
+                              "k,\"one\r\ntwo\nthree\"\nn,x\n",
+                              {{"k", "one\r\ntwo\nthree"}, {"n", "x"}},
+                              false},
+                      CsvCase{"EmptyFields", "k,,\n,\n", {{"k", "", ""}, {"", ""}}, false},
+                      CsvCase{"QuotedEmpty", "k,\"\"\n", {{"k", ""}}, false},
+                      CsvCase{"BlankLinesSkipped", "\n\na,b\n\r\n\nc,d\n\n", {{"a", "b"}, {"c", "d"}}, false},
+                      CsvCase{"Empty", "", {}, false}, CsvCase{"OnlyBom", "\xEF\xBB\xBF", {}, false},
+                      CsvCase{"Utf8Kept", "k,Русский\n", {{"k", "Русский"}}, false},
+                      CsvCase{"SpacesKept", " k , v \n", {{" k ", " v "}}, false},
+                      // malformed: never throws, keeps what is there
+                      CsvCase{"UnterminatedQuote", "k,\"open text\nmore", {{"k", "open text\nmore"}}, true},
+                      CsvCase{"UnterminatedAtEnd", "k,\"", {{"k", ""}}, true},
+                      CsvCase{"StrayQuoteInField", "k,ab\"c\n", {{"k", "ab\"c"}}, true},
+                      CsvCase{"TextAfterClosingQuote", "k,\"ab\"cd,e\n", {{"k", "abcd", "e"}}, true}),
     [](const ::testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
 
 TEST(StringTableTest, HeaderGivesLanguagesAndRowsGiveOneTextPerLanguage) {
-    const StringTable table =
-        StringTable::parse("key,en,ru\nhello,Hello,Привет\nshort,Only\n", "Ui");
+    const StringTable table = StringTable::parse("key,en,ru\nhello,Hello,Привет\nshort,Only\n", "Ui");
     EXPECT_EQ(table.name(), "Ui");
     EXPECT_EQ(table.languages(), (std::vector<std::string>{"en", "ru"}));
     EXPECT_EQ(table.languageIndex("ru"), 1u);
@@ -78,8 +78,7 @@ TEST(StringTableTest, HeaderGivesLanguagesAndRowsGiveOneTextPerLanguage) {
 }
 
 TEST(StringTableTest, FaultyRowsAreNotedAndTheRestIsKept) {
-    const StringTable table =
-        StringTable::parse("key,en\n,orphan\na,first\na,second\nb,one,two,three\nc,ok\n");
+    const StringTable table = StringTable::parse("key,en\n,orphan\na,first\na,second\nb,one,two,three\nc,ok\n");
     EXPECT_EQ(table.entries().size(), 3u);
     EXPECT_EQ(*table.find("a", 0), "first");
     EXPECT_EQ(table.entries().at("b"), (std::vector<std::string>{"one"}));
@@ -122,14 +121,12 @@ TEST(StringTableTest, UnreadableFileGivesAnEmptyTableWithANote) {
 // The game's Ui table: clean, English then Russian, and every key the game's code and scenes
 // ask for filled in both languages.
 TEST(UiTable, HoldsEveryKeyTheGameAsksForInBothLanguages) {
-    const StringTable table =
-        StringTable::loadFile(std::string(LASTLINE_ASSET_DIR) + "/Localization/Ui.csv", "Ui");
+    const StringTable table = StringTable::loadFile(std::string(LASTLINE_ASSET_DIR) + "/Localization/Ui.csv", "Ui");
     EXPECT_TRUE(table.problems().empty()) << table.problems().front();
     ASSERT_EQ(table.languages(), (std::vector<std::string>{"en", "ru"}));
 
-    std::vector<std::string> keys = {"game_title",           "menu_new_game", "menu_continue",
-                                     "menu_choose_language", "menu_loading",  "menu_reset_progress",
-                                     "language_en",          "language_ru"};
+    std::vector<std::string> keys = {"game_title",   "menu_new_game",       "menu_continue", "menu_choose_language",
+                                     "menu_loading", "menu_reset_progress", "language_en",   "language_ru"};
     for (int t = 0; t < 6; ++t) {
         keys.push_back("town_name_" + std::to_string(t));
         keys.push_back("name_city_0" + std::to_string(t));
@@ -146,8 +143,7 @@ TEST(UiTable, HoldsEveryKeyTheGameAsksForInBothLanguages) {
     }
     // The town names match the names a new game stores.
     const char* names[] = {"Gacet", "Oca", "Ocury", "Atenaby", "Hem", "Refort"};
-    for (int t = 0; t < 6; ++t)
-        EXPECT_EQ(*table.find("town_name_" + std::to_string(t), 0), names[t]);
+    for (int t = 0; t < 6; ++t) EXPECT_EQ(*table.find("town_name_" + std::to_string(t), 0), names[t]);
     EXPECT_EQ(*table.find("language_ru", 0), "Русский");
     // Each language's own name, in its own column, for the language lists.
     EXPECT_EQ(*table.find("language_name", 0), "English");

@@ -10,15 +10,43 @@ using testsupport::BootFixture;
 
 namespace {
 
-const char* const kNewGameKeys[] = {
-    "EnemyTown0",         "descriptionTown0",   "NameTown0",          "TownPeople0",        "Country",
-    "ChoseWeapon",        "Ferst_launch",       "Tickets",            "Gas",                "Location",
-    "BarricadHp",         "Money",              "People",             "Traps",              "Weapon",
-    "Town_search_data_0", "Town_search_data_1", "Town_search_data_2", "Town_search_data_3", "Town_search_data_4",
-    "Town_search_data_5", "Traps_position",     "People_position",    "UpgradeWeapon",      "upgrade_barricade",
-    "b1",                 "b2",                 "b3",                 "b4",                 "b5",
-    "b6",                 "b7",                 "b8",                 "b9",                 "b10",
-    "tutorialProgress",   "locationsProgress"};
+const char* const kNewGameKeys[] = {"EnemyTown0",
+                                    "descriptionTown0",
+                                    "NameTown0",
+                                    "TownPeople0",
+                                    "Country",
+                                    "ChoseWeapon",
+                                    "Ferst_launch",
+                                    "Tickets",
+                                    "Gas",
+                                    "Location",
+                                    "BarricadHp",
+                                    "Money",
+                                    "People",
+                                    "Traps",
+                                    "Weapon",
+                                    "Town_search_data_0",
+                                    "Town_search_data_1",
+                                    "Town_search_data_2",
+                                    "Town_search_data_3",
+                                    "Town_search_data_4",
+                                    "Town_search_data_5",
+                                    "Traps_position",
+                                    "People_position",
+                                    "UpgradeWeapon",
+                                    "upgrade_barricade",
+                                    "b1",
+                                    "b2",
+                                    "b3",
+                                    "b4",
+                                    "b5",
+                                    "b6",
+                                    "b7",
+                                    "b8",
+                                    "b9",
+                                    "b10",
+                                    "tutorialProgress",
+                                    "locationsProgress"};
 
 TEST(ProcessingProgress, FirstLaunchWritesNewGameValuesAndShowsTheLanguageChoice) {
     BootFixture f;

@@ -35,8 +35,7 @@ TEST(ProgressDataNewGame, ListsHoldTheItemCountsTheirReadersExpect) {
     EXPECT_EQ(record.descriptionTown0.size(), 212u);
     EXPECT_EQ(record.Traps_position.size(), 20u);
     EXPECT_EQ(record.People_position.size(), 4u);
-    EXPECT_EQ(Helpers::readSlashInts(record.Weapon),
-              (std::vector<int32_t>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Helpers::readSlashInts(record.Weapon), (std::vector<int32_t>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(ProgressDataNewGame, HasAnEmptyStageSetAndSixLockedLocations) {
@@ -92,14 +91,13 @@ TEST_P(ProgressDataCompare, LooksAtTimeGameAlone) {
     EXPECT_EQ(ProgressData::lessOrEqual(pa, pb), c.lessOrEqual);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProgressDataCompare,
-    ::testing::Values(CompareCase{std::nullopt, std::nullopt, true, false, false},
-                      CompareCase{std::nullopt, 0, false, false, false},
-                      CompareCase{0, std::nullopt, false, false, false},
-                      // two records built by the system: equal, and neither is less
-                      CompareCase{0, 0, true, false, true}, CompareCase{1, 2, false, true, true},
-                      CompareCase{2, 1, false, false, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, ProgressDataCompare,
+                         ::testing::Values(CompareCase{std::nullopt, std::nullopt, true, false, false},
+                                           CompareCase{std::nullopt, 0, false, false, false},
+                                           CompareCase{0, std::nullopt, false, false, false},
+                                           // two records built by the system: equal, and neither is less
+                                           CompareCase{0, 0, true, false, true}, CompareCase{1, 2, false, true, true},
+                                           CompareCase{2, 1, false, false, false}));
 
 TEST(ProgressDataCompare, SameRecordOnBothSidesIsEqual) {
     const ProgressData record = newGameRecord();
@@ -122,8 +120,7 @@ TEST(ProgressDataSameContent, NoticesEveryKindOfDifference) {
     EXPECT_TRUE(differs([](ProgressData& d) { d.tutorialStages->add(1); }));
     EXPECT_TRUE(differs([](ProgressData& d) { d.tutorialStages = nullptr; }));
     EXPECT_TRUE(differs([](ProgressData& d) { (*d.locations)[3].UnlockLevelId = 2; }));
-    EXPECT_TRUE(
-        differs([](ProgressData& d) { d.locations = std::vector<ProgressLocationData>{}; }));
+    EXPECT_TRUE(differs([](ProgressData& d) { d.locations = std::vector<ProgressLocationData>{}; }));
     EXPECT_TRUE(differs([](ProgressData& d) { d.locations.reset(); }));
 }
 

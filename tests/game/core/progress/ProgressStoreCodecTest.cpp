@@ -28,11 +28,10 @@ Entries newGameEntries() {
     using V = KeyValueStore::Value;
     return {
         {"EnemyTown0", V{std::string("0/0,1,5/0,1,5,6/0,1,2,5,6,7/0,1,2,3,4,5,6,7,8/3,4,7,8/")}},
-        {"descriptionTown0",
-         V{std::string("asdasdas asdas dasdqwdq w dqwdqw qw/retg ertt ertyer5t35srt /wer wer ewr "
-                       "werewrwe fsdf we/werewr cdsfdsfgerwt ertwer r23rrds f/werewf "
-                       "sfewrttsrgtergh ergerwargtfwreg we/wergt r ewgggh ergtwhg twreeh "
-                       "wtrhsdfghdsf/")}},
+        {"descriptionTown0", V{std::string("asdasdas asdas dasdqwdq w dqwdqw qw/retg ertt ertyer5t35srt /wer wer ewr "
+                                           "werewrwe fsdf we/werewr cdsfdsfgerwt ertwer r23rrds f/werewf "
+                                           "sfewrttsrgtergh ergerwargtfwreg we/wergt r ewgggh ergtwhg twreeh "
+                                           "wtrhsdfghdsf/")}},
         {"NameTown0", V{std::string("Gacet/Oca/Ocury/Atenaby/Hem/Refort/")}},
         {"TownPeople0", V{std::string("5600/4300/1100/2700/1700/1300/")}},
         {"Country", V{0}},
@@ -249,8 +248,7 @@ struct AbsentJsonCase {
     bool logged;
 };
 
-class StoredJsonAbsent : public ProgressStoreCodecTest,
-                         public ::testing::WithParamInterface<AbsentJsonCase> {};
+class StoredJsonAbsent : public ProgressStoreCodecTest, public ::testing::WithParamInterface<AbsentJsonCase> {};
 
 TEST_P(StoredJsonAbsent, LeavesBothFieldsAbsent) {
     writeRecord(store(), playedRecord());
@@ -273,10 +271,9 @@ TEST_P(StoredJsonAbsent, LeavesBothFieldsAbsent) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoredJsonAbsent,
                          ::testing::Values(AbsentJsonCase{"", false}, AbsentJsonCase{"null", false},
-                                           AbsentJsonCase{" null ", false},
-                                           AbsentJsonCase{"[1,", true}, AbsentJsonCase{"{", true},
-                                           AbsentJsonCase{"yes", true}, AbsentJsonCase{"   ", true},
-                                           AbsentJsonCase{"[1] [2]", true},
+                                           AbsentJsonCase{" null ", false}, AbsentJsonCase{"[1,", true},
+                                           AbsentJsonCase{"{", true}, AbsentJsonCase{"yes", true},
+                                           AbsentJsonCase{"   ", true}, AbsentJsonCase{"[1] [2]", true},
                                            AbsentJsonCase{"5", true}, AbsentJsonCase{"{}", true},
                                            AbsentJsonCase{"\"[]\"", true}));
 
@@ -291,13 +288,11 @@ TEST_F(ProgressStoreCodecTest, StageItemsThatAreNotInt32AreSkipped) {
 }
 
 TEST_F(ProgressStoreCodecTest, LocationObjectsReadMissingMembersAsZeroAndSkipNonObjects) {
-    store().setString("locationsProgress",
-                      R"([{"Id":2},5,{"UnlockLevelId":4,"Extra":1},"x",)"
-                      R"({"UnlockLevelId":7,"Id":3},{"Id":"a","UnlockLevelId":3},{}])");
+    store().setString("locationsProgress", R"([{"Id":2},5,{"UnlockLevelId":4,"Extra":1},"x",)"
+                                           R"({"UnlockLevelId":7,"Id":3},{"Id":"a","UnlockLevelId":3},{}])");
     const ProgressData loaded = readRecord(store());
     ASSERT_TRUE(loaded.locations.has_value());
-    EXPECT_EQ(*loaded.locations,
-              (std::vector<ProgressLocationData>{{2, 0}, {0, 4}, {3, 7}, {0, 3}, {0, 0}}));
+    EXPECT_EQ(*loaded.locations, (std::vector<ProgressLocationData>{{2, 0}, {0, 4}, {3, 7}, {0, 3}, {0, 0}}));
     const std::vector<std::string> lines = errors();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("2 items that are not objects"), std::string::npos) << lines[0];

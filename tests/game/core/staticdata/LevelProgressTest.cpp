@@ -37,8 +37,8 @@ TEST_F(LevelProgressTest, RewardsComeFromTheGroupOfTheLevel) {
     struct Case {
         int location, level, coins, tickets, gas;
     };
-    const Case cases[] = {{0, 0, 0, 1, 1000},   {0, 9, 0, 1, 1000},    {0, 10, 10, 2, 1001},
-                          {1, 19, 110, 2, 1001}, {1, 39, 130, 4, 1003}};
+    const Case cases[] = {
+        {0, 0, 0, 1, 1000}, {0, 9, 0, 1, 1000}, {0, 10, 10, 2, 1001}, {1, 19, 110, 2, 1001}, {1, 39, 130, 4, 1003}};
     for (const Case& c : cases) {
         SCOPED_TRACE("location " + std::to_string(c.location) + " level " + std::to_string(c.level));
         f.progress().SetCurrentLevel(c.location, c.level);

@@ -69,9 +69,8 @@ TEST_F(StaticDataTest, FindGroupReadsTheGroupOfTheLevelAndNothingOutside) {
         int location, level;
         const char* background;  // null: none
     };
-    const Case cases[] = {{1, 0, "bg0"},    {1, 9, "bg0"},    {1, 10, "bg1"}, {1, 39, "bg3"},
-                          {1, 40, nullptr}, {1, -1, nullptr}, {0, 0, nullptr}, {2, 0, nullptr},
-                          {-1, 0, nullptr}};
+    const Case cases[] = {{1, 0, "bg0"},    {1, 9, "bg0"},   {1, 10, "bg1"},  {1, 39, "bg3"},  {1, 40, nullptr},
+                          {1, -1, nullptr}, {0, 0, nullptr}, {2, 0, nullptr}, {-1, 0, nullptr}};
     for (const Case& c : cases) {
         const LevelGroupData* group = data.FindGroup(c.location, c.level);
         SCOPED_TRACE("location " + std::to_string(c.location) + " level " + std::to_string(c.level));
@@ -88,7 +87,8 @@ TEST_F(StaticDataTest, MalformedTextGivesAnEmptyDataSetAndAReason) {
     const char* group = R"({"background": "b", "rewardCoins": 1, "rewardTickets": 2, "rewardGas": 3})";
     GameplayStaticData ok;
     std::string why;
-    ASSERT_TRUE(GameplayStaticData::FromJson(std::string(R"({"locations": [{"levelGroups": [)") + group + "]}]}", ok, why));
+    ASSERT_TRUE(
+        GameplayStaticData::FromJson(std::string(R"({"locations": [{"levelGroups": [)") + group + "]}]}", ok, why));
     ASSERT_EQ(ok.locations.size(), 1u);
     EXPECT_EQ(ok.locations[0].levelGroups[0], (LevelGroupData{"b", 1, 2, 3}));
 
@@ -125,8 +125,8 @@ TEST_F(StaticDataTest, ResourcePathsStayInsideTheAssetFolder) {
     EXPECT_EQ(StaticDataHandler::ResolveResourcePath("StaticData/GameplayData", ".json", "/assets"),
               "/assets/StaticData/GameplayData.json");
     EXPECT_EQ(StaticDataHandler::ResolveResourcePath("a..b/c", ".json", "/assets"), "/assets/a..b/c.json");
-    const std::string refused[] = {"",    "/etc/passwd", "../secret", "StaticData/../../x", "..", "a//b",
-                                   "./a", "a/",          "a\\..\\b",  std::string("a\0b", 3)};
+    const std::string refused[] = {"",     "/etc/passwd", "../secret", "StaticData/../../x", "..",
+                                   "a//b", "./a",         "a/",        "a\\..\\b",           std::string("a\0b", 3)};
     for (const std::string& path : refused)
         EXPECT_FALSE(StaticDataHandler::ResolveResourcePath(path, ".json", "/assets").has_value()) << path;
 }
