@@ -20,7 +20,9 @@ LocalizationService& LocalizationService::Single() {
 }
 
 void LocalizationService::resetForTests() {
-    slot().reset();
+    // Kept in place, for the same reason as the string-table service: subscriptions to
+    // OnUpdateLocale may still be removed by objects of a world being torn down.
+    Single().OnUpdateLocale.clear();
 }
 
 engine::Routine LocalizationService::Initialize() {

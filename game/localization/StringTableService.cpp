@@ -35,9 +35,18 @@ StringTableService& StringTableService::instance() {
 }
 
 void StringTableService::reset() {
-    std::string folder = slot() ? slot()->folder_ : std::string();
-    slot().reset();
-    if (!folder.empty()) instance().folder_ = folder;
+    // The instance stays where it is: labels and panels of a world that is still being torn
+    // down hold subscriptions to its event, and their removal must find it.
+    StringTableService& s = instance();
+    s.started_ = false;
+    s.ready_ = false;
+    s.op_ = engine::AsyncOperation();
+    s.loading_ = {};
+    s.tables_.clear();
+    s.locales_.clear();
+    s.selected_ = 0;
+    s.waiting_.clear();
+    s.localeChanged.clear();
 }
 
 void StringTableService::setFolder(std::string folder) {
@@ -59,6 +68,7 @@ engine::AsyncOperation StringTableService::initialize() {
 }
 
 void StringTableService::finishLoad() {
+    if (!loading_.valid()) return;  // reset while the tables were being read
     tables_ = loading_.get();
     if (tables_.empty()) engine::Log::error("no string tables found in " + folder_);
     for (const auto& [name, table] : tables_) table.logProblems();
