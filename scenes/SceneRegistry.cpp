@@ -9,18 +9,17 @@ namespace scenes {
 
 void registerAllScenes(engine::World& world) {
     world.registerScene(kBoot, buildBootMenuScene);
-    struct Stand {
-        SceneIndex index;
-        const char* name;
-    };
-    // Stand-ins until each scene is built; they show which scene the game went to.
-    static const Stand kStandIns[] = {{kTutorial, "Tutorial"},
-                                      {kFirstBattle, "First battle"},
-                                      {kWorldMap, "World map"},
-                                      {kTown, "Town"},
-                                      {kBattle, "Battle"}};
-    for (const Stand& s : kStandIns)
-        world.registerScene(s.index, [s](engine::World& w) { buildPlaceholderScene(w, s.index, s.name); });
+    // Stand-ins until each scene is built; they show which scene the game went to and lead on.
+    world.registerScene(kTutorial, [](engine::World& w) {
+        buildPlaceholderScene(w, kTutorial, "scene_name_1", {{"placeholder_first_fight", kFirstBattle}});
+    });
+    world.registerScene(kWorldMap, [](engine::World& w) {
+        buildPlaceholderScene(w, kWorldMap, "scene_name_3", {{"placeholder_back_to_town", kTown}});
+    });
+    world.registerScene(kTown, [](engine::World& w) {
+        buildPlaceholderScene(w, kTown, "scene_name_4",
+                              {{"placeholder_world_map", kWorldMap}, {"placeholder_fight", -1}});
+    });
     world.registerScene(kFirstBattle, battle::buildFirstBattleScene);
     world.registerScene(kBattle, battle::buildBattleScene);
 }

@@ -1,0 +1,17 @@
+// SceneExit: the ways on from a stand-in scene, so a player is never stuck on a screen that
+// is not built yet: load another scene, or start the open level of the current town.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace scenes {
+
+class SceneExit : public engine::Component {
+public:
+    void Load(int buildIndex);
+    // Picks the open level of the town the player is in (the last one when all are won),
+    // saves, and opens the battle scene.
+    void Fight();
+};
+
+}  // namespace scenes
