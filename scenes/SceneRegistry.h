@@ -1,13 +1,21 @@
 // SceneRegistry: the build index of every scene of the game, 0 to 5, and their builders.
 #pragma once
 
+#include "game/core/boot/SceneIds.h"
+
 namespace engine {
 class World;
 }
 
 namespace scenes {
 
-enum SceneIndex { kBoot = 0, kTutorial = 1, kFirstBattle = 2, kWorldMap = 3, kTown = 4, kBattle = 5 };
+// The build indices are the game's own (SceneIds); these names only save the prefix here.
+inline constexpr int kBoot = SceneIds::kBoot;
+inline constexpr int kTutorial = SceneIds::kTutorial;
+inline constexpr int kFirstBattle = SceneIds::kFirstBattle;
+inline constexpr int kWorldMap = SceneIds::kWorldMap;
+inline constexpr int kTown = SceneIds::kTown;
+inline constexpr int kBattle = SceneIds::kBattle;
 
 // Registers the builder of every scene with the world.
 void registerAllScenes(engine::World& world);
