@@ -2,6 +2,8 @@
 // stopping with the host.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/World.h"
 
 using namespace engine;
@@ -141,6 +143,46 @@ TEST_F(RoutinesTest, InactiveHostCannotStartARoutine) {
     obj.setActive(true);
     run(0.2f);
     EXPECT_EQ(n, 0);
+}
+
+// A routine started while the frame is already under way (from an Update, or from another
+// routine as the frame's routines resume) has had its turn for that frame.
+struct StartsInUpdate : Component {
+    std::function<Routine()> make;
+    bool started = false;
+    void Update() override {
+        if (started) return;
+        started = true;
+        startRoutine(make());
+    }
+};
+
+TEST_F(RoutinesTest, RoutineStartedDuringAFrameIsNotResumedAgainInIt) {
+    auto counting = [](int& f) -> Routine {
+        for (;;) {
+            ++f;
+            co_await nextFrame();
+        }
+    };
+    int fromUpdate = 0;
+    auto& starter = world.createObject("starter").addComponent<StartsInUpdate>();
+    starter.make = [&] { return counting(fromUpdate); };
+    world.step(1.f / 60.f);
+    EXPECT_EQ(fromUpdate, 1);
+    world.step(1.f / 60.f);
+    EXPECT_EQ(fromUpdate, 2);
+
+    int inner = 0;
+    auto outer = [](Host& h, int& counter, const std::function<Routine(int&)>& body) -> Routine {
+        co_await nextFrame();
+        h.startRoutine(body(counter));
+    };
+    const std::function<Routine(int&)> body = counting;
+    host.startRoutine(outer(host, inner, body));
+    world.step(1.f / 60.f);
+    EXPECT_EQ(inner, 1);
+    world.step(1.f / 60.f);
+    EXPECT_EQ(inner, 2);
 }
 
 TEST_F(RoutinesTest, NeverResumesTwiceInOneFrame) {
