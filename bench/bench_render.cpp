@@ -19,6 +19,14 @@ using namespace engine;
 
 namespace {
 
+// "n" + number, built by appending: GCC 12 at -O3 takes "literal" + temporary for an
+// overlapping copy and warns.
+std::string numbered(const char* prefix, int i) {
+    std::string out = prefix;
+    out += std::to_string(i);
+    return out;
+}
+
 void BM_CanvasCircle(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     PixelCanvas c(size, size);
@@ -85,7 +93,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     World world;
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
-        GameObject& go = world.createObject("z" + std::to_string(i));
+        GameObject& go = world.createObject(numbered("z", i));
         go.transform().setPosition2({static_cast<float>(i % 17) - 8.f, static_cast<float>(i % 9) - 4.f});
         go.transform().setRotation(static_cast<float>(i * 7 % 360));
         auto& s = go.addComponent<SpriteRenderer>();

@@ -22,6 +22,14 @@
 
 namespace {
 
+// "n" + number, built by appending: GCC 12 at -O3 takes "literal" + temporary for an
+// overlapping copy and warns.
+std::string numbered(const char* prefix, int i) {
+    std::string out = prefix;
+    out += std::to_string(i);
+    return out;
+}
+
 using engine::KeyValueStore;
 using Entries = std::map<std::string, KeyValueStore::Value>;
 
@@ -88,8 +96,8 @@ const std::string& validSave() {
         {
             KeyValueStore store(storePath());
             for (int i = 0; i < 30; ++i) {
-                store.setInt("n" + std::to_string(i), i * 1000 - 7);
-                store.setString("t" + std::to_string(i), std::string(static_cast<size_t>(i) * 40, 'x'));
+                store.setInt(numbered("n", i), i * 1000 - 7);
+                store.setString(numbered("t", i), std::string(static_cast<size_t>(i) * 40, 'x'));
             }
             if (!store.flush()) broken("cannot build the seed save");
         }

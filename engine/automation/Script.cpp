@@ -59,7 +59,11 @@ std::optional<int> toInt(std::string_view s) {
 }
 
 std::string quoted(std::string_view s) {
-    return "'" + std::string(s) + "'";
+    // Built by appending: GCC 12 at -O3 takes "literal" + temporary for an overlapping copy.
+    std::string out(1, '\'');
+    out += s;
+    out += '\'';
+    return out;
 }
 
 bool isKnownKey(std::string_view k) {

@@ -116,7 +116,11 @@ QueryResult ScriptQueries::state(const std::string& name) const {
     const GameObject* obj = findObject(world_, name);
     if (!obj) return failure("no object named '" + name + "'");
     std::string line = obj->activeInHierarchy() ? "active=1" : "active=0";
-    if (const UiControl* control = obj->getComponent<UiControl>()) line += " " + control->stateText();
+    // Appended piece by piece: GCC 12 at -O3 takes "literal" + temporary for an overlapping copy.
+    if (const UiControl* control = obj->getComponent<UiControl>()) {
+        line += ' ';
+        line += control->stateText();
+    }
     return lines({line});
 }
 

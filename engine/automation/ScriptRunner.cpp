@@ -151,8 +151,11 @@ std::string ScriptRunner::press(const ScriptCommand& cmd) {
         if (++seen == cmd.count) return click(*c);
     }
     if (seen == 0) return "no visible control with binding '" + cmd.name + "'";
-    return "#" + std::to_string(cmd.count) + " asked, but only " + std::to_string(seen) +
-           " visible control(s) with binding '" + cmd.name + "'";
+    // Built by appending: GCC 12 at -O3 takes "literal" + temporary for an overlapping copy.
+    std::string message = "#";
+    message += std::to_string(cmd.count);
+    message += " asked, but only " + std::to_string(seen) + " visible control(s) with binding '" + cmd.name + "'";
+    return message;
 }
 
 std::string ScriptRunner::pressName(const ScriptCommand& cmd) {

@@ -125,7 +125,8 @@ std::string SdlPlatform::keyName(SDL_Keycode key) {
         if (n.key == key) return n.name;
     if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9))
         return std::string(1, static_cast<char>(key));
-    if (key >= SDLK_F1 && key <= SDLK_F12) return "f" + std::to_string(key - SDLK_F1 + 1);
+    // Appended rather than "f" + temporary, which GCC 12 at -O3 takes for an overlapping copy.
+    if (key >= SDLK_F1 && key <= SDLK_F12) return std::string(1, 'f').append(std::to_string(key - SDLK_F1 + 1));
     std::string name = SDL_GetKeyName(key);
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return name;

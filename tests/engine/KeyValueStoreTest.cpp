@@ -26,6 +26,14 @@
 namespace engine {
 namespace {
 
+// "n" + number, built by appending: GCC 12 at -O3 takes "literal" + temporary for an
+// overlapping copy and warns.
+std::string numbered(const char* prefix, int i) {
+    std::string out = prefix;
+    out += std::to_string(i);
+    return out;
+}
+
 namespace fs = std::filesystem;
 using Entries = std::map<std::string, KeyValueStore::Value>;
 
@@ -100,8 +108,8 @@ int64_t rawQueryInt(const std::string& path, const std::string& sql) {
 void makeSave(const std::string& path, int count = 3, size_t textSize = 8) {
     KeyValueStore store(path);
     for (int i = 0; i < count; ++i) {
-        store.setInt("n" + std::to_string(i), i);
-        store.setString("t" + std::to_string(i), std::string(textSize, static_cast<char>('a' + i % 26)));
+        store.setInt(numbered("n", i), i);
+        store.setString(numbered("t", i), std::string(textSize, static_cast<char>('a' + i % 26)));
     }
     store.setInt("a", 1);
     ASSERT_TRUE(store.flush());
@@ -298,8 +306,8 @@ TEST_F(KeyValueStoreTest, KillMidFlushLeavesOneWholeGeneration) {
             const std::string padding(3000, 'p');
             for (int gen = 1; gen < 1000000; ++gen) {
                 for (int i = 0; i < kEntries; ++i) {
-                    store.setInt("n" + std::to_string(i), gen);
-                    store.setString("t" + std::to_string(i), std::to_string(gen) + "/" + padding);
+                    store.setInt(numbered("n", i), gen);
+                    store.setString(numbered("t", i), std::to_string(gen) + "/" + padding);
                 }
                 if (gen % 2)
                     store.setInt("odd", gen);
@@ -330,8 +338,8 @@ TEST_F(KeyValueStoreTest, KillMidFlushLeavesOneWholeGeneration) {
         EXPECT_EQ(store.has("odd"), gen % 2 == 1);
         const std::string prefix = std::to_string(gen) + "/";
         for (int i = 0; i < kEntries; ++i) {
-            EXPECT_EQ(store.getInt("n" + std::to_string(i)), gen) << i;
-            EXPECT_EQ(store.getString("t" + std::to_string(i)).rfind(prefix, 0), 0u) << i;
+            EXPECT_EQ(store.getInt(numbered("n", i)), gen) << i;
+            EXPECT_EQ(store.getString(numbered("t", i)).rfind(prefix, 0), 0u) << i;
         }
     }
 }

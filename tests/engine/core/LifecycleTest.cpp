@@ -135,7 +135,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
 TEST_F(LifecycleTest, InstantiateNamesCloneAndWakesInsideTheCall) {
     auto tmpl = makeTemplate("enemy", [](GameObject& root) {
         root.setTag("zoombi");
-        root.addComponent<Probe>().id = "e";
+        root.addComponent<Probe>().id = std::string("e");
     });
     GameObject& clone = world.instantiate(tmpl, {1, 2, 0}, 90);
     EXPECT_EQ(clone.name(), "enemy(Clone)");
