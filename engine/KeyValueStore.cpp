@@ -140,7 +140,11 @@ struct Connection {
     }
 
     void rollbackIfOpen() const {
-        if (!sqlite3_get_autocommit(raw())) runToEnd(rollback.get());
+        if (sqlite3_get_autocommit(raw())) return;
+        if (rollback)
+            runToEnd(rollback.get());
+        else
+            exec("ROLLBACK");
     }
 };
 
@@ -150,6 +154,25 @@ bool fail(OpenFailure& failure, const Connection& db, int rc, const std::string&
     return false;
 }
 
+// A key as the log names it: quoted text, or the bytes in hex when it is not text at all.
+std::string keyForLog(sqlite3_stmt* s, int col) {
+    const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(s, col));
+    const int n = sqlite3_column_bytes(s, col);
+    if (sqlite3_column_type(s, col) == SQLITE_TEXT)
+        return "\"" +
+               std::string(reinterpret_cast<const char*>(bytes ? bytes : reinterpret_cast<const unsigned char*>("")),
+                           static_cast<size_t>(n)) +
+               "\"";
+    if (sqlite3_column_type(s, col) == SQLITE_NULL) return "(no key)";
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "x'";
+    for (int i = 0; i < n && bytes; ++i) {
+        out += kHex[bytes[i] >> 4];
+        out += kHex[bytes[i] & 0xf];
+    }
+    return out + "'";
+}
+
 bool failFile(OpenFailure& failure, std::string why) {
     failure.fileAtFault = true;
     failure.why = std::move(why);
@@ -157,16 +180,22 @@ bool failFile(OpenFailure& failure, std::string why) {
 }
 
 // A damaged page usually shows here rather than on the first read, so the whole file is
-// walked once at start-up; a save is small.
-bool checkIntegrity(const Connection& db, OpenFailure& failure) {
+// walked once at start-up; a save is small. A failed check is noted in `damage` and is not
+// the end: the rows may still read (a damaged index leaves them whole). False only when the
+// check itself could not run for reasons that are not the file's.
+bool checkIntegrity(const Connection& db, OpenFailure& failure, std::string& damage) {
     Statement s;
     int rc = db.prepare("PRAGMA quick_check", s);
-    if (rc != SQLITE_OK) return fail(failure, db, rc, "integrity check");
-    rc = sqlite3_step(s.get());
-    if (rc != SQLITE_ROW) return fail(failure, db, rc == SQLITE_DONE ? SQLITE_CORRUPT : rc, "integrity check");
+    if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
+    if (rc != SQLITE_ROW) {
+        if (rc == SQLITE_DONE) rc = SQLITE_CORRUPT;
+        if (!codeBlamesFile(rc)) return fail(failure, db, rc, "integrity check");
+        damage = "integrity check: " + describe(db.raw(), rc);
+        return true;
+    }
     const unsigned char* first = sqlite3_column_text(s.get(), 0);
     const std::string verdict = first ? reinterpret_cast<const char*>(first) : "";
-    if (verdict != "ok") return failFile(failure, "integrity check failed: " + verdict);
+    if (verdict != "ok") damage = "integrity check failed: " + verdict;
     return true;
 }
 
@@ -176,8 +205,10 @@ bool createSchema(const Connection& db, OpenFailure& failure) {
                             "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;";
     const int rc = db.exec(sql.c_str());
     if (rc == SQLITE_OK) return true;
-    db.exec("ROLLBACK");
-    return fail(failure, db, rc, "creating the save table");
+    // Described before the rollback, whose own message would hide the real one.
+    fail(failure, db, rc, "creating the save table");
+    db.rollbackIfOpen();
+    return false;
 }
 
 // Accepts exactly the layout this game writes (no other tables, indexes, views or triggers:
@@ -224,7 +255,8 @@ bool prepareStatements(Connection& db, OpenFailure& failure) {
         {"ROLLBACK", &db.rollback},
         {"DELETE FROM entries", &db.deleteAll},
         {"INSERT INTO entries(key, kind, ival, sval) VALUES(?1, ?2, ?3, ?4)", &db.insert},
-        {"SELECT key, kind, ival, sval FROM entries", &db.selectAll},
+        // A scan of the table itself, so that a damaged key index cannot hide a row.
+        {"SELECT key, kind, ival, sval FROM entries NOT INDEXED", &db.selectAll},
     };
     for (const auto& [sql, out] : statements) {
         const int rc = db.prepare(sql, *out);
@@ -234,8 +266,8 @@ bool prepareStatements(Connection& db, OpenFailure& failure) {
 }
 
 // Opens the database into `db` and makes sure it holds our layout. False (and `failure`
-// filled) when it cannot be used.
-bool openDatabase(const std::string& path, Connection& db, OpenFailure& failure) {
+// filled) when it cannot be used; true with `damage` set when it opened but failed its check.
+bool openDatabase(const std::string& path, Connection& db, OpenFailure& failure, std::string& damage) {
     // An absolute path: SQLite then never reads the name as ":memory:" or a "file:" URI.
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
@@ -260,12 +292,18 @@ bool openDatabase(const std::string& path, Connection& db, OpenFailure& failure)
     // deleted): with this journal mode, FULL alone may lose the last commit on power loss.
     // The journal mode is written into the file, so it is set only once the file is known
     // to be ours: a file that is moved aside stays as it was found.
+    // The first read of the file: a damaged header shows here, and is named as such.
+    int64_t ignored = 0;
+    rc = db.queryInt("PRAGMA schema_version", ignored);
+    if (rc != SQLITE_OK) return fail(failure, db, rc, "reading the file");
     rc = db.exec("PRAGMA synchronous = EXTRA");
     if (rc != SQLITE_OK) return fail(failure, db, rc, "setting up the journal");
-    if (!checkIntegrity(db, failure) || !checkOrCreateSchema(db, failure)) return false;
-    int64_t ignored = 0;
-    rc = db.queryInt("PRAGMA journal_mode = DELETE", ignored);
-    if (rc != SQLITE_OK) return fail(failure, db, rc, "setting up the journal");
+    if (!checkIntegrity(db, failure, damage) || !checkOrCreateSchema(db, failure)) return false;
+    // A damaged file is only read (and then set aside): nothing is written into it.
+    if (damage.empty()) {
+        rc = db.queryInt("PRAGMA journal_mode = DELETE", ignored);
+        if (rc != SQLITE_OK) return fail(failure, db, rc, "setting up the journal");
+    }
     return prepareStatements(db, failure);
 }
 
@@ -275,20 +313,30 @@ struct KeyValueStore::Db : Connection {
     explicit Db(Connection c) : Connection(std::move(c)) {}
 };
 
-bool KeyValueStore::openDb(std::string& why, bool& fileAtFault) {
+KeyValueStore::Opened KeyValueStore::openDb(std::string& why, bool& fileAtFault) {
     OpenFailure failure;
     Connection c;
-    if (!openDatabase(path_, c, failure)) {
+    std::string damage;
+    if (!openDatabase(path_, c, failure, damage)) {
         why = failure.why;
         fileAtFault = failure.fileAtFault;
-        return false;
+        return Opened::Failed;
     }
     db_ = std::make_unique<Db>(std::move(c));
-    if (loadAll(why)) return true;
-    // It opened, but its entries are malformed.
-    db_.reset();
+    std::string readProblem;
+    const bool readAll = loadAll(readProblem);
+    if (readAll && damage.empty() && recovery_.dropped.empty()) return Opened::Clean;
     fileAtFault = true;
-    return false;
+    why = damage;
+    if (!readAll) why += (why.empty() ? "" : "; ") + readProblem;
+    if (!recovery_.dropped.empty()) {
+        why += (why.empty() ? "" : "; ") + std::to_string(recovery_.dropped.size()) + " unreadable entr" +
+               (recovery_.dropped.size() == 1 ? "y" : "ies") + " left out";
+    }
+    if (!entries_.empty()) return Opened::Damaged;
+    db_.reset();
+    recovery_.dropped.clear();
+    return Opened::Failed;
 }
 
 KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
@@ -297,8 +345,14 @@ KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
 
 KeyValueStore::~KeyValueStore() = default;
 
+void KeyValueStore::refuse(const std::string& why) {
+    recovery_.unusable = why;
+    Log::error("save store " + path_ + " cannot be used (" + why + "); progress will not be saved this session");
+}
+
 void KeyValueStore::openOrRecover() {
     if (path_.empty() || path_.find('\0') != std::string::npos) {
+        recovery_.unusable = "invalid file path";
         Log::error("save store: invalid file path; progress will not be saved this session");
         return;
     }
@@ -310,30 +364,108 @@ void KeyValueStore::openOrRecover() {
         if (ec) folderProblem = "; cannot create its folder: " + ec.message();
     }
 
+    // Checked before anything opens it: opening a FIFO for reading would wait for a writer
+    // for ever, and a device is no save. (A link to a regular file is followed.)
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            refuse(std::string("it is ") +
+                   (S_ISDIR(st.st_mode)    ? "a folder"
+                    : S_ISFIFO(st.st_mode) ? "a FIFO"
+                    : S_ISSOCK(st.st_mode) ? "a socket"
+                                           : "a device or special file") +
+                   ", not a regular file; it was left alone");
+            return;
+        }
+        if (st.st_size == 0)
+            Log::error("save store " + path_ +
+                       " is an empty file (0 bytes): it holds no saved progress; starting a "
+                       "new store in it");
+    }
+
     std::string why = "not a database file";
     bool fileAtFault = true;
-    if (!isForeignFile(path_) && openDb(why, fileAtFault)) {
-        if (sqlite3_db_readonly(db_->raw(), "main") == 1)
+    const Opened opened = isForeignFile(path_) ? Opened::Failed : openDb(why, fileAtFault);
+    if (opened == Opened::Clean) {
+        if (sqlite3_db_readonly(db_->raw(), "main") == 1) {
+            recovery_.unusable = "the save file is read-only";
             Log::error("save store " + path_ + " is read-only; progress will not be saved");
+        }
+        return;
+    }
+    if (opened == Opened::Damaged) {
+        carryOver(why);
         return;
     }
     if (!fileAtFault || !pathExists(path_)) {
-        Log::error("save store " + path_ + " cannot be used (" + why + folderProblem +
-                   "); progress will not be saved this session");
+        refuse(why + folderProblem);
         return;
     }
+    setAsideWhole(why, folderProblem);
+}
+
+void KeyValueStore::setAsideWhole(const std::string& why, const std::string& folderProblem) {
     std::string moveProblem;
     std::optional<std::string> aside = moveAside(moveProblem);
     if (!aside) {
+        recovery_.unusable = "the save file is damaged and could not be moved aside";
         Log::error("save store " + path_ + " is damaged (" + why + ") and could not be moved aside (" + moveProblem +
-                   "); it was left untouched and progress will not be saved this session");
+                   folderProblem + "); it was left untouched and progress will not be saved this session");
         return;
     }
-    movedAside_ = aside;
+    recovery_.movedTo = aside;
     Log::error("save store " + path_ + " is damaged (" + why + "); kept it as " + *aside +
                " and started a new empty store");
-    if (!openDb(why, fileAtFault))
-        Log::error("save store " + path_ + " cannot be created (" + why + "); progress will not be saved this session");
+    std::string again;
+    bool ignored = true;
+    if (openDb(again, ignored) != Opened::Clean) {
+        db_.reset();
+        entries_.clear();
+        recovery_.unusable = "a new save file cannot be created";
+        Log::error("save store " + path_ + " cannot be created (" + again +
+                   "); progress will not be saved this session");
+    }
+}
+
+void KeyValueStore::carryOver(const std::string& why) {
+    // The damaged file is closed before it moves, and nothing of it is written again.
+    db_.reset();
+    std::map<std::string, Value> kept = std::move(entries_);
+    entries_.clear();
+    const std::vector<std::string> dropped = recovery_.dropped;
+    std::string problem;
+    std::optional<std::string> aside = moveAside(problem);
+    if (!aside) {
+        // The entries are kept in memory; the damaged file is left as it was.
+        entries_ = std::move(kept);
+        recovery_.unusable = "the save file is damaged and could not be moved aside";
+        Log::error("save store " + path_ + " is damaged (" + why + ") and could not be moved aside (" + problem +
+                   "); its " + std::to_string(entries_.size()) +
+                   " readable entries are kept in memory, progress will not be saved this session");
+        return;
+    }
+    recovery_.movedTo = aside;
+    std::string again;
+    bool ignored = true;
+    const Opened fresh = openDb(again, ignored);
+    recovery_.dropped = dropped;
+    entries_ = std::move(kept);
+    recovery_.keptEntries = true;
+    if (fresh != Opened::Clean) {
+        db_.reset();
+        recovery_.unusable = "a new save file cannot be created";
+        Log::error("save store " + path_ + " is damaged (" + why + "); kept it as " + *aside + ", but a new file " +
+                   "cannot be created (" + again + "); its readable entries are kept in memory only");
+        return;
+    }
+    std::string writeProblem;
+    if (!writeAll(true, writeProblem)) {
+        Log::error("save store " + path_ + " is damaged (" + why + "); kept it as " + *aside +
+                   "; writing its readable entries to a new file failed (" + writeProblem + ")");
+        return;
+    }
+    Log::error("save store " + path_ + " is damaged (" + why + "); kept it as " + *aside + " and carried its " +
+               std::to_string(entries_.size()) + " readable entries over to a new file");
 }
 
 std::optional<std::string> KeyValueStore::moveAside(std::string& problem) const {
@@ -364,29 +496,47 @@ std::optional<std::string> KeyValueStore::moveAside(std::string& problem) const 
 
 bool KeyValueStore::loadAll(std::string& why) {
     entries_.clear();
+    recovery_.dropped.clear();
     sqlite3_stmt* s = db_->selectAll.get();
+    auto drop = [&](const char* reason) {
+        const std::string key = keyForLog(s, 0);
+        recovery_.dropped.push_back(key);
+        Log::error("save store " + path_ + ": entry " + key + " " + reason + "; it was left out");
+    };
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        if (sqlite3_column_type(s, 0) != SQLITE_TEXT || sqlite3_column_type(s, 1) != SQLITE_INTEGER) break;
+        if (sqlite3_column_type(s, 0) != SQLITE_TEXT) {
+            drop("has a key that is not text");
+            continue;
+        }
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
         std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(s, 0)));
-        const int64_t kind = sqlite3_column_int64(s, 1);
-        if (kind == kKindInt && sqlite3_column_type(s, 2) == SQLITE_INTEGER) {
+        const int64_t kind = sqlite3_column_type(s, 1) == SQLITE_INTEGER ? sqlite3_column_int64(s, 1) : -1;
+        if (kind == kKindInt) {
+            if (sqlite3_column_type(s, 2) != SQLITE_INTEGER) {
+                drop("is an integer entry without an integer");
+                continue;
+            }
             const int64_t v = sqlite3_column_int64(s, 2);
-            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) break;
+            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+                drop(("holds " + std::to_string(v) + ", beyond 32 bits").c_str());
+                continue;
+            }
             entries_[std::move(key)] = static_cast<int32_t>(v);
-        } else if (kind == kKindText && sqlite3_column_type(s, 3) == SQLITE_TEXT) {
+        } else if (kind == kKindText) {
+            if (sqlite3_column_type(s, 3) != SQLITE_TEXT) {
+                drop("is a text entry without text");
+                continue;
+            }
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 3));
             entries_[std::move(key)] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 3)));
         } else {
-            break;
+            drop("is of an unknown kind");
         }
     }
     sqlite3_reset(s);
     if (rc == SQLITE_DONE) return true;
-    entries_.clear();
-    why =
-        rc == SQLITE_ROW ? "an entry of unknown kind or out of range" : "reading entries: " + describe(db_->raw(), rc);
+    why = "reading entries: " + describe(db_->raw(), rc);
     return false;
 }
 
@@ -473,11 +623,16 @@ void KeyValueStore::eraseAll() {
 
 bool KeyValueStore::flush() {
     if (!db_) {
-        Log::error("save store " + path_ + ": no save file is open; progress was not saved");
+        lastFlushError_ = recovery_.unusable.empty() ? "no save file is open" : recovery_.unusable;
+        Log::error("save store " + path_ + ": " + lastFlushError_ + "; progress was not saved");
         return false;
     }
     std::string why;
-    if (writeAll(true, why)) return true;
+    if (writeAll(true, why)) {
+        lastFlushError_.clear();
+        return true;
+    }
+    lastFlushError_ = why;
     Log::error("save store " + path_ + ": saving failed (" + why + "); the entries stay in memory");
     return false;
 }

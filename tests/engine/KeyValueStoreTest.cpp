@@ -272,11 +272,13 @@ TEST_F(KeyValueStoreTest, CreatesMissingFolders) {
     EXPECT_EQ(reopened.getInt("x"), 9);
 }
 
-TEST_F(KeyValueStoreTest, EmptyFileStartsANewStoreWithoutComplaint) {
+// A zero-length file holds nothing to lose, but it is no fresh install either: it is named.
+TEST_F(KeyValueStoreTest, EmptyFileStartsANewStoreWithALogLine) {
     writeFile(file(), "");
     KeyValueStore store(file());
     EXPECT_FALSE(store.movedAside().has_value());
-    EXPECT_TRUE(takeErrors().empty());
+    const std::vector<std::string> errors = takeErrors();
+    EXPECT_TRUE(anyContains(errors, file() + " is an empty file")) << (errors.empty() ? "" : errors[0]);
     store.setInt("x", 1);
     EXPECT_TRUE(store.flush());
 }
@@ -369,18 +371,6 @@ const DamageCase kDamageCases[] = {
          for (size_t i = 4096 * 3; i < 4096 * 3 + 2000; ++i) bytes[i] = static_cast<char>(0xA5);
          writeFile(p, bytes);
      }},
-    // The entries still read, but the first save would fail on the broken key index.
-    {"damaged key index",
-     [](const std::string& p) {
-         makeSave(p, 200, 1000);
-         const int64_t pageSize = rawQueryInt(p, "PRAGMA page_size");
-         const int64_t indexRoot = rawQueryInt(p, "SELECT rootpage FROM sqlite_master WHERE type = 'index'");
-         ASSERT_GT(indexRoot, 1);
-         std::string bytes = readFile(p);
-         for (int64_t i = (indexRoot - 1) * pageSize + 8; i < indexRoot * pageSize; ++i)
-             bytes[static_cast<size_t>(i)] = static_cast<char>(0xA5);
-         writeFile(p, bytes);
-     }},
     {"another program's database", [](const std::string& p) { rawExec(p, "CREATE TABLE scores(name, points)"); }},
     {"another program's database in WAL mode",
      [](const std::string& p) { rawExec(p, "PRAGMA journal_mode = WAL; CREATE TABLE scores(name, points)"); }},
@@ -393,21 +383,6 @@ const DamageCase kDamageCases[] = {
      [](const std::string& p) {
          makeSave(p);
          rawExec(p, "CREATE TRIGGER wipe AFTER INSERT ON entries BEGIN DELETE FROM entries; END");
-     }},
-    {"entry of unknown kind",
-     [](const std::string& p) {
-         makeSave(p);
-         rawExec(p, "UPDATE entries SET kind = 7 WHERE key = 'a'");
-     }},
-    {"integer beyond 32 bits",
-     [](const std::string& p) {
-         makeSave(p);
-         rawExec(p, "UPDATE entries SET ival = 4294967296 WHERE key = 'a'");
-     }},
-    {"text entry without text",
-     [](const std::string& p) {
-         makeSave(p);
-         rawExec(p, "UPDATE entries SET sval = NULL WHERE key = 't0'");
      }},
 };
 
@@ -435,6 +410,110 @@ TEST_F(KeyValueStoreTest, DamagedFileIsKeptAsideAndANewStoreStarts) {
         EXPECT_TRUE(reopened.entries() == (Entries{{"after", std::string("recovery")}}));
         EXPECT_TRUE(takeErrors().empty());
     }
+}
+
+// A file that still gives its rows keeps them: an entry that cannot be read is dropped alone
+// (and named), a damaged index costs nothing. The original goes aside, a clean file holds the
+// rest.
+struct EntryDamageCase {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    std::vector<std::string> dropped;  // as the log names them
+    std::vector<std::string> missing;  // keys gone from the entries
+};
+
+const EntryDamageCase kEntryDamageCases[] = {
+    {"entry of unknown kind",
+     [](const std::string& p) { rawExec(p, "UPDATE entries SET kind = 7 WHERE key = 'a'"); },
+     {"\"a\""},
+     {"a"}},
+    {"integer beyond 32 bits",
+     [](const std::string& p) { rawExec(p, "UPDATE entries SET ival = 1099511627776 WHERE key = 'n1'"); },
+     {"\"n1\""},
+     {"n1"}},
+    {"text entry without text",
+     [](const std::string& p) { rawExec(p, "UPDATE entries SET sval = NULL WHERE key = 't0'"); },
+     {"\"t0\""},
+     {"t0"}},
+    {"key that is not text",
+     [](const std::string& p) { rawExec(p, "INSERT INTO entries(key, kind, ival) VALUES(x'00ff', 0, 5)"); },
+     {"x'00ff'"},
+     {}},
+    {"two bad entries",
+     [](const std::string& p) {
+         rawExec(p,
+                 "UPDATE entries SET kind = 'text' WHERE key = 'n0'; UPDATE entries SET ival = 'x' WHERE key = 'n2'");
+     },
+     {"\"n0\"", "\"n2\""},
+     {"n0", "n2"}},
+    {"damaged key index",
+     [](const std::string& p) {
+         const int64_t pageSize = rawQueryInt(p, "PRAGMA page_size");
+         const int64_t indexRoot = rawQueryInt(p, "SELECT rootpage FROM sqlite_master WHERE type = 'index'");
+         ASSERT_GT(indexRoot, 1);
+         std::string bytes = readFile(p);
+         for (int64_t i = (indexRoot - 1) * pageSize + 8; i < indexRoot * pageSize; ++i)
+             bytes[static_cast<size_t>(i)] = static_cast<char>(0xA5);
+         writeFile(p, bytes);
+     },
+     {},
+     {}},
+};
+
+TEST_F(KeyValueStoreTest, UnreadableEntriesAreDroppedAloneAndTheRestKept) {
+    for (const EntryDamageCase& c : kEntryDamageCases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = file(std::string("entries-") + std::to_string(&c - kEntryDamageCases) + ".db");
+        makeSave(path, 200, 1000);
+        Entries expected;
+        {
+            KeyValueStore clean(path);
+            expected = clean.entries();
+        }
+        for (const std::string& key : c.missing) expected.erase(key);
+        c.make(path);
+        const std::string damaged = readFile(path);
+        Log::takeNew();
+        {
+            KeyValueStore store(path);
+            EXPECT_TRUE(store.entries() == expected);
+            EXPECT_EQ(store.recovery().dropped, c.dropped);
+            EXPECT_TRUE(store.recovery().keptEntries);
+            EXPECT_TRUE(store.recovery().lost());
+            ASSERT_TRUE(store.movedAside().has_value());
+            EXPECT_EQ(readFile(*store.movedAside()), damaged) << "the original file must be kept as it was";
+            const std::vector<std::string> errors = takeErrors();
+            for (const std::string& key : c.dropped) EXPECT_TRUE(anyContains(errors, "entry " + key)) << key;
+            EXPECT_TRUE(anyContains(errors, *store.movedAside()));
+            store.setInt("after", 1);
+            EXPECT_TRUE(store.flush());
+        }
+        expected["after"] = 1;
+        KeyValueStore reopened(path);
+        EXPECT_TRUE(reopened.entries() == expected);
+        EXPECT_FALSE(reopened.recovery().lost());
+        EXPECT_TRUE(takeErrors().empty());
+    }
+}
+
+// What is not a regular file is never opened (a FIFO would block the start for ever).
+TEST_F(KeyValueStoreTest, SpecialFileIsRefusedWithoutBlocking) {
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+    fs::create_directory(file("folder.db"));
+    for (const std::string& path : {file(), file("folder.db")}) {
+        SCOPED_TRACE(path);
+        KeyValueStore store(path);
+        EXPECT_FALSE(store.movedAside().has_value());
+        EXPECT_NE(store.recovery().unusable.find("not a regular file"), std::string::npos);
+        EXPECT_TRUE(anyContains(takeErrors(), path));
+        store.setInt("a", 1);
+        EXPECT_EQ(store.getInt("a"), 1);
+        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(store.lastFlushError().empty());
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(file().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO is left where it was";
 }
 
 TEST_F(KeyValueStoreTest, MoveAsideTakesTheFirstFreeNameAndTheStaleSidecars) {
@@ -565,6 +644,35 @@ TEST_F(KeyValueStoreTest, FlushOntoAFullDiskReportsFalseAndLosesNothing) {
     ASSERT_EQ(WEXITSTATUS(status), 0) << "see the exit codes in the child above";
     KeyValueStore reopened(path);
     EXPECT_EQ(reopened.getString("big").size(), bigSize);
+}
+
+// The first launch on a full disk: the log names the real trouble, not the rollback after it.
+TEST_F(KeyValueStoreTest, FullDiskAtFirstLaunchIsReportedAsSuch) {
+    const std::string path = file("first.db");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        Log::setEcho(false);
+        rlimit none{};
+        ::getrlimit(RLIMIT_FSIZE, &none);
+        none.rlim_cur = 0;
+        if (::setrlimit(RLIMIT_FSIZE, &none) != 0) ::_exit(20);
+        Log::takeNew();
+        KeyValueStore store(path);
+        std::string all;
+        for (const LogLine& line : Log::takeNew()) all += line.text + "\n";
+        if (all.find("creating the save table") == std::string::npos) ::_exit(10);
+        if (all.find("rollback") != std::string::npos) ::_exit(11);
+        // A file size limit shows as a write error, a full disk as "database or disk is full".
+        if (all.find("I/O error") == std::string::npos && all.find("full") == std::string::npos) ::_exit(12);
+        if (store.movedAside()) ::_exit(13);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "child crashed, status " << status;
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "see the exit codes in the child above";
 }
 
 }  // namespace
