@@ -12,11 +12,14 @@
 
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/SaveFolderLock.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/automation/SettingsText.h"
 #include "engine/automation/StoreEntryText.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "game/services/GameSettings.h"
 #include "scenes/GameHooks.h"
 #include "scenes/SceneRegistry.h"
 
@@ -75,13 +78,15 @@ double paceTo(double deadline, double step) {
 
 }  // namespace
 
-GameApp::GameApp(engine::LaunchOptions options) : options_(std::move(options)) {}
+GameApp::GameApp(engine::LaunchOptions options)
+    : options_(std::move(options)), lock_(std::make_unique<engine::SaveFolderLock>()) {}
 
 GameApp::~GameApp() {
     world_.reset();
     platform_.reset();
     store_.reset();
     engine::Log::setFile("");
+    lock_.reset();
 }
 
 std::string GameApp::saveFolder(const engine::LaunchOptions& options, std::string& error) {
@@ -134,23 +139,48 @@ void GameApp::loadSettings() {
     std::string text;
     const std::string file = (fs::path(saveDir_) / "settings.txt").string();
     if (readFile(file, text)) {
-        const std::vector<std::string> lines = splitLines(text);
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (isComment(lines[i])) continue;
-            // "name = value" is forgiven: the spaces around "=" go.
-            std::string line = trim(lines[i]);
-            if (const size_t eq = line.find('='); eq != std::string::npos)
-                line = trim(line.substr(0, eq)) + "=" + trim(line.substr(eq + 1));
-            const auto setting = engine::CommandLine::parseSetting(line);
-            if (!setting) {
-                engine::Log::error(file + " line " + std::to_string(i + 1) + ": expected name=value; skipped");
+        const engine::SettingsText parsed = engine::SettingsText::parse(text);
+        for (const auto& problem : parsed.problems)
+            engine::Log::error(file + " line " + std::to_string(problem.line) + ": " + problem.what + "; skipped");
+        for (const auto& [name, value] : parsed.entries) {
+            const game::GameSettings::Check check = game::GameSettings::check(name, value);
+            if (check.verdict == game::GameSettings::Verdict::Malformed) {
+                engine::Log::error(file + ": " + check.message + "; skipped");
                 continue;
             }
-            world_->setSetting(setting->first, setting->second);
+            if (check.verdict == game::GameSettings::Verdict::Unknown) engine::Log::error(file + ": " + check.message);
+            world_->setSetting(name, value);
         }
     }
-    // The command line has the last word.
+    // The command line has the last word (checked in checkSettings).
     for (const auto& [name, value] : options_.settings) world_->setSetting(name, value);
+}
+
+bool GameApp::checkSettings(std::string& error) {
+    for (const auto& [name, value] : options_.settings) {
+        const game::GameSettings::Check check = game::GameSettings::check(name, value);
+        if (check.verdict == game::GameSettings::Verdict::Malformed) {
+            error = "--set " + check.message;
+            return false;
+        }
+        if (check.verdict == game::GameSettings::Verdict::Unknown)
+            std::cerr << "lastline: warning: --set " << check.message << "\n";
+    }
+    return true;
+}
+
+int GameApp::lockSaveFolder() {
+    std::string why;
+    const engine::SaveFolderLock::Result result = lock_->acquire(saveDir_, why);
+    if (result == engine::SaveFolderLock::Result::HeldByOther) {
+        const std::string line = why + "; close it first, or give this one another save with --save-dir";
+        std::cerr << "lastline: " << line << "\n";
+        // A player who started the game from a menu sees no terminal: the window says it.
+        if (!options_.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Lastline", line.c_str(), nullptr);
+        return kBadArguments;
+    }
+    if (result == engine::SaveFolderLock::Result::Unavailable) lockProblem_ = why;
+    return kOk;
 }
 
 bool GameApp::writePreset(std::string& error) {
@@ -174,7 +204,7 @@ bool GameApp::writePreset(std::string& error) {
 
 int GameApp::run() {
     std::string error;
-    if (!readInputs(error)) {
+    if (!readInputs(error) || !checkSettings(error)) {
         std::cerr << "lastline: " << error << "\n";
         return kBadArguments;
     }
@@ -182,7 +212,10 @@ int GameApp::run() {
         std::cerr << "lastline: " << error << "\n";
         return kFailed;
     }
+    if (const int locked = lockSaveFolder(); locked != kOk) return locked;
     engine::Log::setFile((fs::path(saveDir_) / "lastline.log").string());
+    if (!lockProblem_.empty())
+        engine::Log::error("save folder lock: " + lockProblem_ + "; another copy of the game would not be noticed");
 
     engine::PlatformOptions po;
     po.headless = options_.headless;

@@ -11,6 +11,7 @@
 namespace engine {
 class KeyValueStore;
 class Platform;
+class SaveFolderLock;
 class World;
 }  // namespace engine
 
@@ -20,8 +21,8 @@ class GameApp {
 public:
     // Exit statuses.
     static constexpr int kOk = 0;
-    static constexpr int kFailed = 1;  // the game could not start, or its script failed
-    static constexpr int kBadArguments = 2;
+    static constexpr int kFailed = 1;        // the game could not start, or its script failed
+    static constexpr int kBadArguments = 2;  // bad arguments, or another copy holds the save folder
 
     explicit GameApp(engine::LaunchOptions options);
     ~GameApp();
@@ -37,6 +38,10 @@ public:
 private:
     bool readInputs(std::string& error);
     bool prepareSaveFolder(std::string& error);
+    // Unknown --set names are warned about; a malformed value is refused.
+    bool checkSettings(std::string& error);
+    // kOk, or the exit status when another copy of the game holds the folder.
+    int lockSaveFolder();
     void loadSettings();
     bool writePreset(std::string& error);
     int runPlayer();
@@ -47,6 +52,9 @@ private:
     std::string saveDir_;
     std::string scriptText_;
     std::string presetText_;
+    std::string lockProblem_;
+    // Held from before the first write into the save folder until the very end.
+    std::unique_ptr<engine::SaveFolderLock> lock_;
     // Declared in the order they must be built; destroyed the other way round, so the world
     // (whose objects may still write to the store as they go) goes first.
     std::unique_ptr<engine::KeyValueStore> store_;

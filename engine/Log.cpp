@@ -1,7 +1,10 @@
 #include "engine/Log.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <deque>
+#include <cstring>
+
+#include "engine/FileRotation.h"
 
 namespace engine {
 namespace {
@@ -10,6 +13,9 @@ struct LogState {
     std::vector<LogLine> lines;
     size_t firstNew = 0;
     FILE* file = nullptr;
+    std::string path;
+    std::uintmax_t written = 0;  // bytes in the open file
+    std::uintmax_t limit = kRotateAtBytes;
     bool echo = true;
 };
 
@@ -33,9 +39,17 @@ void Log::write(LogLevel level, const std::string& text) {
     LogState& s = state();
     const char* tag = level == LogLevel::Error ? "error" : "info";
     if (s.echo) std::fprintf(stderr, "[%s] %s\n", tag, text.c_str());
+    if (s.file && s.written >= s.limit) {
+        // The file is full: it becomes the older generation and this line starts a new one.
+        std::fclose(s.file);
+        rotateIfFull(s.path, s.limit);
+        s.file = std::fopen(s.path.c_str(), "a");
+        s.written = 0;
+    }
     if (s.file) {
-        std::fprintf(s.file, "[%s] %s\n", tag, text.c_str());
+        const int n = std::fprintf(s.file, "[%s] %s\n", tag, text.c_str());
         std::fflush(s.file);
+        if (n > 0) s.written += static_cast<std::uintmax_t>(n);
     }
     s.lines.push_back({level, text});
     if (s.lines.size() > kMaxLines) {
@@ -45,10 +59,30 @@ void Log::write(LogLevel level, const std::string& text) {
     }
 }
 
-void Log::setFile(const std::string& path) {
+bool Log::setFile(const std::string& path) {
     LogState& s = state();
     if (s.file) std::fclose(s.file);
-    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    s.file = nullptr;
+    s.path = path;
+    s.written = 0;
+    if (path.empty()) return true;
+    std::string rotateError;
+    rotateIfFull(path, s.limit, &rotateError);
+    s.file = std::fopen(path.c_str(), "a");
+    if (!s.file) {
+        write(LogLevel::Error, "cannot open the log file " + path + ": " + std::strerror(errno) +
+                                   "; the log goes to standard error only");
+        return false;
+    }
+    std::fseek(s.file, 0, SEEK_END);
+    const long at = std::ftell(s.file);
+    s.written = at > 0 ? static_cast<std::uintmax_t>(at) : 0;
+    if (!rotateError.empty()) write(LogLevel::Error, "log rotation: " + rotateError);
+    return true;
+}
+
+void Log::setFileLimit(std::uintmax_t bytes) {
+    state().limit = bytes;
 }
 
 void Log::setEcho(bool echo) {

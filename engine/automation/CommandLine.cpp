@@ -168,7 +168,8 @@ std::string CommandLine::usage(const std::string& program) {
            "                      also read from <save folder>/settings.txt, one NAME=VALUE a line\n"
            "  --help              show this text\n"
            "\n"
-           "Exit status: 0 fine, 1 the game or its script failed, 2 bad arguments.\n";
+           "Exit status: 0 fine, 1 the game or its script failed, 2 bad arguments or the save\n"
+           "folder in use by another copy of the game.\n";
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/FileRotation.h"
 #include "engine/core/World.h"
 
 namespace game {
@@ -18,7 +19,9 @@ void record(AnalyticsSdk::SentEvent e) {
     engine::World* w = engine::World::currentOrNull();
     e.t = w ? w->time().unscaledTime : 0.0;
     if (w && !w->saveDir().empty()) {
-        std::ofstream out(w->saveDir() + "/analytics.jsonl", std::ios::app);
+        const std::string path = w->saveDir() + "/analytics.jsonl";
+        engine::rotateIfFull(path, engine::kRotateAtBytes);
+        std::ofstream out(path, std::ios::app);
         out << AnalyticsSdk::toJsonLine(e) << '\n';
     }
     events().push_back(std::move(e));

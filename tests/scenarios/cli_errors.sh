@@ -46,6 +46,16 @@ expect_status 2 "cannot read the preset" --headless "${save[@]}" --script "$dir/
 expect_status 2 "bad_preset.txt line 2" --headless "${save[@]}" --script "$dir/ok.txt" --preset "$dir/bad_preset.txt"
 [[ ! -e $dir/save/progress.db ]] || fail "a refused preset still opened the store"
 
+# Settings: a malformed value is a bad argument; an unknown name is only warned about.
+expect_status 2 "ads_fill_rate needs a number from 0 to 1, got 'abc'" --headless "${save[@]}" --script "$dir/ok.txt" --set ads_fill_rate=abc
+expect_status 2 "ads_fail_show needs 1 or 0" --headless "${save[@]}" --script "$dir/ok.txt" --set ads_fail_show=maybe
+expect_status 2 "ads_video_seconds needs a number" --headless "${save[@]}" --script "$dir/ok.txt" --set ads_video_seconds=-3
+err=$("$exe" --headless "${save[@]}" --script "$dir/ok.txt" --set ads_fil_rate=0.5 --set ads_revenue=none 2>&1 >/dev/null)
+status=$?
+[[ $status == 0 ]] || fail "an unknown setting name stopped the game (status $status): $err"
+[[ $err == *"warning: --set unknown setting 'ads_fil_rate'"* ]] || fail "an unknown setting name was not warned about: $err"
+[[ $err != *"ads_revenue needs"* ]] || fail "a well-formed setting was complained about: $err"
+
 # Help: exit 0, the usage on standard output.
 help=$("$exe" --help 2>/dev/null)
 status=$?
