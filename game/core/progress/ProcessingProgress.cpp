@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "game/core/boot/NewGame.h"
 #include "game/core/progress/ProgressStoreCodec.h"
+#include "game/core/progress/SavedRanges.h"
 #include "game/core/publish/PublishHandler.h"
 #include "game/core/staticdata/StaticDataHandler.h"
 #include "game/localization/LocalizationService.h"
@@ -17,6 +18,22 @@ namespace Corvane::Core::Progress {
 
 using Project::Core::Localization::LocalizationService;
 using Project::Meta::Tutorial::Services::TutorialHandler;
+
+namespace {
+
+// The level counts of the static level data, when it is there to ask.
+SavedLimits savedLimits() {
+    SavedLimits limits;
+    auto handler = Project::Core::StaticData::Services::StaticDataHandler::Single();
+    const auto* data = handler ? handler->Gameplay() : nullptr;
+    if (!data) return limits;
+    for (const auto& location : data->locations)
+        limits.levelsPerLocation.push_back(static_cast<int32_t>(location.levelGroups.size()) *
+                                           Project::Core::StaticData::Services::GameplayStaticData::kLevelsPerGroup);
+    return limits;
+}
+
+}  // namespace
 
 void ProcessingProgress::Awake() {
     Single = this;
@@ -88,7 +105,9 @@ ProgressData ProcessingProgress::LoadData(const std::string& text) {
         CreateStoreDefaults();
         return newGameRecord();
     }
-    return readRecord(world().store());
+    ProgressData record = readRecord(world().store());
+    readIntoRange(record, savedLimits());
+    return record;
 }
 
 void ProcessingProgress::CreateStoreDefaults() {

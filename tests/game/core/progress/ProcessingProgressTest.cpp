@@ -84,7 +84,7 @@ TEST(ProcessingProgress, EveryFieldSurvivesASaveAndARelaunch) {
     ASSERT_TRUE(f.boot());
     auto& p = f.progress();
     p.Money() = 1234;
-    p.Tickets() = -5;
+    p.Tickets() = 35;
     p.Ferst_launch() = 2;
     p.TownPeople0() = "5600/4300/-300/2700/1700/1300/";
     p.Town_search_data_3() = "0,4,7,";
@@ -207,3 +207,27 @@ TEST(ProcessingProgress, ChoosingALanguageSavesItAndTheMarker) {
 }
 
 }  // namespace
+
+// A saved value out of range is read into range for play, but the store keeps what it held
+// until the game saves: nothing is written behind the player's back at start-up.
+TEST(ProcessingProgress, OutOfRangeValuesAreReadIntoRangeAndStoredOnlyWithTheNextSave) {
+    BootFixture f;
+    ASSERT_TRUE(f.boot());
+    f.progress().Ferst_launch() = 2;
+    f.progress().SaveProgressData();
+    f.store().setInt("Location", 2147483647);
+    f.store().setInt("Country", 99);
+    f.store().setString("ChoseWeapon", "7/0/");
+    ASSERT_TRUE(f.store().flush());
+    f.relaunch();
+    ASSERT_TRUE(f.boot());
+    EXPECT_EQ(f.progress().Location(), 0);
+    EXPECT_EQ(f.progress().Country(), 0);
+    EXPECT_EQ(f.progress().ChoseWeapon(), "0/0/");
+    EXPECT_EQ(f.store().getInt("Location"), 2147483647);
+    EXPECT_EQ(f.store().getString("ChoseWeapon"), "7/0/");
+    f.progress().SaveProgressData();
+    EXPECT_EQ(f.store().getInt("Location"), 0);
+    EXPECT_EQ(f.store().getInt("Country"), 0);
+    EXPECT_EQ(f.store().getString("ChoseWeapon"), "0/0/");
+}
