@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/AssetFolder.h"
 #include "engine/Log.h"
 #include "engine/core/World.h"
 
@@ -29,7 +30,7 @@ std::map<std::string, StringTable> readTables(const std::string& folder) {
 StringTableService& StringTableService::instance() {
     if (!slot()) {
         slot() = std::make_unique<StringTableService>();
-        slot()->folder_ = std::string(LASTLINE_ASSET_DIR) + "/Localization";
+        slot()->folder_ = engine::assetFolder() + "/Localization";
     }
     return *slot();
 }

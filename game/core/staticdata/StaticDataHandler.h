@@ -2,8 +2,9 @@
 // data asset once, before its first frame tick, and then survives scene loads. The fight and
 // the level map read the data through Single()->Gameplay().
 //
-// Resources are files below the game's asset folder (LASTLINE_ASSET_DIR): the resource path
-// "StaticData/GameplayData" is the file StaticData/GameplayData.json there. A missing or
+// Resources are files below the game's asset folder (engine::assetFolder(), found at run
+// time): the resource path "StaticData/GameplayData" is the file StaticData/GameplayData.json
+// there. A missing or
 // malformed asset is logged at error level and leaves an empty data set, so every lookup in
 // it finds nothing.
 #pragma once
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/AssetFolder.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/core/staticdata/GameplayStaticData.h"
@@ -38,11 +40,11 @@ public:
     // the path is empty, absolute, holds a ".." or "." part, a backslash or a NUL, so that a
     // resource path can never name a file outside the asset folder.
     static std::optional<std::string> ResolveResourcePath(const std::string& resourcePath, const std::string& extension,
-                                                          const std::string& assetRoot = LASTLINE_ASSET_DIR);
+                                                          const std::string& assetRoot = engine::assetFolder());
     // Reads the level data from a resource path; an unreadable or malformed asset is logged
     // at error level and gives an empty data set.
     static GameplayStaticData LoadGameplay(const std::string& resourcePath,
-                                           const std::string& assetRoot = LASTLINE_ASSET_DIR);
+                                           const std::string& assetRoot = engine::assetFolder());
 
 private:
     static inline engine::Ref<StaticDataHandler> _single;

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/AssetFolder.h"
 #include "engine/Log.h"
 #include "engine/core/World.h"
 
@@ -22,7 +23,7 @@ std::string trim(const std::string& s) {
 }
 
 std::string defaultPath() {
-    return std::string(LASTLINE_ASSET_DIR) + "/settings/ads.txt";
+    return engine::assetFolder() + "/settings/ads.txt";
 }
 
 struct Defaults {
