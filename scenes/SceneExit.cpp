@@ -12,7 +12,9 @@ namespace {
 constexpr int kLevelsPerTown = 40;  // four level groups of ten
 }
 
-void SceneExit::Load(int buildIndex) { world().loadScene(buildIndex); }
+void SceneExit::Load(int buildIndex) {
+    world().loadScene(buildIndex);
+}
 
 void SceneExit::Fight() {
     auto* progress = Corvane::Core::Progress::ProcessingProgress::Single.get();

@@ -4,6 +4,8 @@
 # Usage: run_scenario.sh LASTLINE SCRIPT
 #   A first line "# args: ..." adds options (@DIR@ is the script's folder), e.g.
 #   "# args: --preset @DIR@/presets/after_first_fight.txt --scene 4".
+#   A save file saves/<script name>.db beside the script (a store as a damaged or hand-edited
+#   save leaves it, made with the sqlite3 tool) becomes the save folder's progress.db.
 #   With LASTLINE_SCENARIO_KEEP=DIR set, the working folder (screenshots, the save folder
 #   with its log and analytics) is copied to DIR/<script name> for a look afterwards.
 set -euo pipefail
@@ -25,6 +27,11 @@ keep() {
 }
 trap keep EXIT
 cd "$dir"
+fixture=$(dirname "$script")/saves/$name.db
+if [[ -f $fixture ]]; then
+  mkdir -p "$dir/save"
+  cp "$fixture" "$dir/save/progress.db"
+fi
 args=(--headless --save-dir "$dir/save" --seed 7 --script "$script")
 first=$(head -n 1 "$script")
 if [[ $first == "# args:"* ]]; then

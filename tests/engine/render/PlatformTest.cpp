@@ -8,6 +8,10 @@
 #include <cstring>
 #include <optional>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <SDL2/SDL_image.h>
 
 #include "engine/core/World.h"
@@ -90,12 +94,26 @@ TEST(PlatformTest, KeysHaveLowerCaseNames) {
     for (const auto& c : cases) EXPECT_EQ(SdlPlatform::keyName(c.key), c.name);
 }
 
-// A real window, run on request where there is a display:
+// The X and D-Bus libraries behind a real window keep allocations of their own (some in
+// modules they unload again, which no suppression can name): the leak check looks away while
+// a window test runs. The rest of the suite is checked in full.
+struct LeakCheckPause {
+#if defined(__SANITIZE_ADDRESS__)
+    LeakCheckPause() {
+        __lsan_disable();
+    }
+    ~LeakCheckPause() {
+        __lsan_enable();
+    }
+#endif
+};
+
+// A real window, run on request where there is a display (scripts/test runs them so):
 //   LASTLINE_WINDOW_TESTS=1 xvfb-run -a engine_tests --gtest_filter='SdlWindowTest.*'
-// (with ASAN_OPTIONS=detect_leaks=0 in sanitizer builds: the X and D-Bus libraries keep
-// allocations of their own). Skipped otherwise.
+// Skipped otherwise.
 class SdlWindowTest : public ::testing::Test {
 protected:
+    LeakCheckPause pause_;
     void SetUp() override {
         if (!std::getenv("LASTLINE_WINDOW_TESTS") || !std::getenv("DISPLAY"))
             GTEST_SKIP() << "window tests not asked for";
