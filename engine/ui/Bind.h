@@ -94,7 +94,8 @@ Control& bind(Control& control, Target& target, Args... args) {
     std::string name = bindingName<Method>();
     if constexpr (sizeof...(Args) > 0) {
         std::string list;
-        ((list += (list.empty() ? "" : ",") + bind_detail::argText(args)), ...);
+        // Appended, not "," + temporary: GCC 12 at -O3 takes that for an overlapping copy.
+        ((list.append(list.empty() ? "" : ",").append(bind_detail::argText(args))), ...);
         name += "(" + list + ")";
     }
     Ref<C> ref(static_cast<C*>(&target));

@@ -104,8 +104,10 @@ void readRosters(Reader& in, ProgressData& r) {
             size_t comma = item.find(',', start);
             if (comma == std::string::npos) comma = item.size();
             const std::optional<int64_t> kind = number(std::string_view(item).substr(start, comma - start));
-            if (kind && *kind >= 0 && *kind < L::kEnemyKinds)
-                sound += (sound.empty() ? "" : ",") + std::to_string(*kind);
+            if (kind && *kind >= 0 && *kind < L::kEnemyKinds) {
+                if (!sound.empty()) sound += ',';
+                sound += std::to_string(*kind);
+            }
             start = comma + 1;
         }
         if (sound.empty()) sound = freshItems[t];
@@ -124,7 +126,7 @@ void readWeapons(Reader& in, ProgressData& r) {
     std::vector<int32_t> owned = in.numbers("Weapon", r.Weapon, noneOwned, 0, 1);
     if (owned[0] != 1) {
         std::vector<std::string> items = Helpers::readSlashItems(r.Weapon);
-        items[0] = "1";
+        items[0].assign(1, '1');
         const std::string sound = Helpers::writeSlashList(items);
         in.report("Weapon", r.Weapon, "the basic weapon 0 always owned", sound);
         r.Weapon = sound;
