@@ -6,13 +6,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/UiFactory.h"
 #include "game/GameInfo.h"
 #include "game/core/boot/AotTypeEnforcer.h"
 #include "game/core/boot/CoroutinesContainer.h"
 #include "game/core/boot/NewGame.h"
+#include "game/core/boot/SaveNoticeView.h"
 #include "game/core/boot/StartGameScript.h"
 #include "game/core/progress/ProcessingProgress.h"
+#include "game/core/progress/SaveNotice.h"
 #include "game/core/publish/GooglePlayAdsModule.h"
 #include "game/core/publish/GooglePlayDataModule.h"
 #include "game/core/publish/PublishHandler.h"
@@ -142,6 +145,29 @@ void buildReset(GameObject& root, ProcessingProgress* progress) {
     kit::bindClose(no, *dialog.panel);
 }
 
+// The notice about the save (set aside, or progress that cannot be saved): a panel of its own
+// layer, kept for the whole run so that a save failing later is told where the player is.
+void buildSaveNotice(World& world) {
+    GameObject& holder = world.createObject("SaveNoticeLayer");
+    kit::ModalSpec spec;
+    spec.titleKey = "save_notice_title";
+    spec.width = 680;
+    spec.layer = 300;
+    const kit::Modal dialog = kit::modal(holder, "SaveNotice", spec);
+    engine::Label& message = kit::text(*dialog.body, "Message", {0, 0, spec.width, 112},
+                                       Corvane::Core::Progress::SaveNotice::kSetAside, Look::style(TextRole::Body));
+    TextStyle detailStyle = Look::style(TextRole::Small, Look::kMuted);
+    engine::Label& detail = kit::label(*dialog.body, "Detail", {0, 0, spec.width, 56}, "", detailStyle);
+    engine::Button& ok = kit::button(*dialog.body, "Ok", {0, 0, 220, 64}, "save_notice_ok", Look::kAction, 24);
+    kit::bindClose(ok, *dialog.panel);
+
+    auto& view = holder.addComponent<SaveNoticeView>();
+    view.panel = dialog.panel;
+    view.message = message.gameObject().getComponent<Project::UI::Core::Localization::LocalizedLabel>();
+    view.detail = &detail;
+    world.dontDestroyOnLoad(holder);
+}
+
 }  // namespace
 
 void buildBootMenuScene(World& world) {
@@ -185,6 +211,7 @@ void buildBootMenuScene(World& world) {
     services.progress->newGame = &menu;
 
     buildReset(root, services.progress);
+    buildSaveNotice(world);
 
     kit::label(root, "Version", {0, 12, 1280 - 24, 24}, std::string("v") + game::GameInfo::kVersion,
                Look::style(TextRole::Small, Look::kFaint, engine::TextAlign::Right));

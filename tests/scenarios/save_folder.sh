@@ -50,7 +50,8 @@ first=""
 fifo_save=$dir/fifo
 mkdir -p "$fifo_save"
 mkfifo "$fifo_save/progress.db"
-printf 'until scene == scene 0 5\nexpect log ~ not a regular file\n' > "$dir/fifo.txt"
+printf '%s\n' 'until scene == scene 0 5' 'expect log ~ not a regular file' 'until state SaveNotice ~ active=1 5' \
+  'frames 2' 'expect text SaveNotice/Card/Message ~ cannot be saved' 'expect text SaveNotice/Card/Detail ~ FIFO' > "$dir/fifo.txt"
 out=$(timeout 60 "$exe" --headless --save-dir "$fifo_save" --seed 1 --script "$dir/fifo.txt" 2>/dev/null)
 status=$?
 [[ $status == 0 ]] || fail "a FIFO in place of the store: exit $status ($out)"

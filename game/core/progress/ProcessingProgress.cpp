@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "game/core/boot/NewGame.h"
 #include "game/core/progress/ProgressStoreCodec.h"
+#include "game/core/progress/SaveNotice.h"
 #include "game/core/progress/SavedRanges.h"
 #include "game/core/publish/PublishHandler.h"
 #include "game/core/staticdata/StaticDataHandler.h"
@@ -85,6 +86,8 @@ void ProcessingProgress::PreLoadData(const std::string& text) {
     }
     _progressData = std::move(chosen);
     _isInit = true;
+    // What the store had to do about the file it found is the player's to know.
+    SaveNotice::fromStore(store);
     ProgressData& record = *_progressData;
     if (!record.tutorialStages) record.tutorialStages = std::make_shared<StageSet>();
     if (!record.locations) record.locations = createLocations();
@@ -118,7 +121,7 @@ void ProcessingProgress::SaveProgressData() {
     if (!_progressData) return;
     engine::KeyValueStore& store = world().store();
     writeRecord(store, *_progressData);
-    store.flush();
+    if (!store.flush()) SaveNotice::saveFailed(store.lastFlushError());
 }
 
 void ProcessingProgress::SetLocale(int32_t idLocale) {
