@@ -16,14 +16,18 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTheme.h"
+#include "game/battle/Barricada.h"
 #include "game/battle/Deletscript.h"
 #include "game/battle/PlayerManager.h"
 #include "game/battle/Tickstic.h"
 #include "game/battle/spawner.h"
+#include "game/core/progress/ProcessingProgress.h"
 #include "game/localization/LocalizedLabel.h"
+#include "game/services/RewardOffer.h"
 #include "scenes/art/EffectArt.h"
 #include "scenes/battle/BattleField.h"
 #include "scenes/battle/LabelMirror.h"
+#include "scenes/battle/OutcomeNote.h"
 #include "scenes/battle/RewardPanel.h"
 #include "scenes/battle/SoundButtons.h"
 #include "scenes/battle/UiSpriteImage.h"
@@ -171,11 +175,27 @@ GameObject& panel(GameObject& canvas, const std::string& name, Color dim, Rect c
 
 constexpr Rect kWinCard{330, 110, 620, 470};
 
+// A squad position is manned in the saved plan (a defeat empties it only when leaving).
+bool squadPlanned() {
+    auto* progress = Corvane::Core::Progress::ProcessingProgress::Single.get();
+    if (!progress || !progress->isLoaded()) return false;
+    return progress->data().People_position.find('1') != std::string::npos;
+}
+
 void victoryPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
     GameObject* card = nullptr;
     GameObject& win = panel(canvas, "panel_win", Color::rgb(0x04, 0x06, 0x0A, 0x9A), kWinCard, card, "victory");
     text(*card, "title", {0, 22, 620, 70}, "battle_victory", style(60, kGold, TextAlign::Center, true));
-    text(*card, "note", {30, 96, 560, 34}, "battle_victory_note", style(22, kQuiet));
+    engine::Label& note = text(*card, "note", {30, 96, 560, 34}, "battle_victory_note", style(22, kQuiet));
+    // The barricade held only when it still stands with hit points left.
+    auto& outcome = note.gameObject().addComponent<OutcomeNote>();
+    const engine::Ref<Barricada> barricade(field.barricade);
+    outcome.happened = [barricade] {
+        const Barricada* b = barricade.get();
+        return b && !b->gameObject().isDestroyPending() && b->health > 0;
+    };
+    outcome.keyIf = "battle_victory_note";
+    outcome.keyElse = "battle_victory_note_broken";
     text(*card, "reward", {0, 148, 620, 30}, "battle_reward", style(22, Color::white(), TextAlign::Center, true),
          "{0}:");
     picture(*card, "coin", {150, 186, 60, 60}, "coin");
@@ -213,25 +233,45 @@ void defeatPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
          style(54, Color::rgb(0xFF, 0x60, 0x4C), TextAlign::Center, true));
     engine::Label& note = text(*card, "note", {40, 104, 540, 70}, "battle_defeat_note", style(22, kQuiet));
     note.style.wrap = true;
+    // The squad is spoken of only when one stood on the barricade.
+    auto& outcome = note.gameObject().addComponent<OutcomeNote>();
+    outcome.happened = [] { return squadPlanned(); };
+    outcome.keyIf = "battle_defeat_note";
+    outcome.keyElse = "battle_defeat_note_alone";
 
     engine::Ref<PlayerManager> player(field.player);
     engine::Ref<spawner> director(field.director);
-    // The replay offer: a rewarded video, then "try again" below.
+    // The replay is paid for with a rewarded video: the offer asks for it, and only a video
+    // watched to the end puts "try again" in the offer's place; the note under it tells what
+    // became of the video.
+    auto& offer = lose.addComponent<RewardOffer>();
+    const engine::Ref<RewardOffer> offerRef(&offer);
     engine::Button& replayOffer =
-        button(*card, "button_replay", {160, 190, 300, 66}, "battle_replay_offer", Color::rgb(0x3C, 0xA8, 0x4C), 22);
+        button(*card, "button_replay", {130, 192, 360, 72}, "battle_replay_offer", Color::rgb(0x3C, 0xA8, 0x4C), 24);
+    replayOffer.bind(RewardOffer::kRequestBinding, [offerRef] {
+        if (RewardOffer* o = offerRef.get()) o->Request();
+    });
     replayOffer.bind("PlayerManager.ActivateReplay", [player] {
         if (PlayerManager* pm = player.get()) pm->ActivateReplay();
     });
+    engine::Button& again = button(*card, "replay", {130, 192, 360, 72}, "battle_replay", UiTheme::kAccent, 30);
+    again.bind("PlayerManager.Replay", [player] {
+        if (PlayerManager* pm = player.get()) pm->Replay();
+    });
+    again.gameObject().setActive(false);
+    engine::Label& told = text(*card, "replay_note", {30, 270, 560, 34}, RewardOffer::kClosedEarlyKey,
+                               style(20, Color::rgb(0xFF, 0xD2, 0x5A)));
+    told.style.wrap = true;
+    offer.offer = &replayOffer.gameObject();
+    offer.grantedView = &again.gameObject();
+    offer.note = &told;
+    offer.grantedKey = "battle_replay_ready";
 
     engine::Button& back =
-        button(*card, "return", {40, 320, 260, 76}, "battle_return", Color::rgb(0x4A, 0x56, 0x6A), 26);
+        button(*card, "return", {180, 326, 260, 76}, "battle_return", Color::rgb(0x4A, 0x56, 0x6A), 26);
     if (field.traps) BattleTraps::bindSaveData(back, *field.traps);
     back.bind("spawner.NextsceneLose", [director] {
         if (spawner* d = director.get()) d->NextsceneLose();
-    });
-    engine::Button& again = button(*card, "replay", {320, 320, 260, 76}, "battle_replay", UiTheme::kAccent, 28);
-    again.bind("PlayerManager.Replay", [player] {
-        if (PlayerManager* pm = player.get()) pm->Replay();
     });
     lose.setActive(false);
     hud.panelLose = &lose;

@@ -11,9 +11,11 @@
 //                 offer "button_offer" with its countdown "offer", hidden by the director
 //                 2.4 s after the victory, and the reward view "multiRewardView" with the
 //                 doubled collect "Traps.SaveData+spawner.Nextscenewithmoney", see
-//                 RewardPanel) and "panel_lose" (the replay offer "button_replay", back to
-//                 town "Traps.SaveData+spawner.NextsceneLose", try again), both inactive;
-//                 each plays its jingle when it opens
+//                 RewardPanel) and "panel_lose" (the replay offer "button_replay"; "replay",
+//                 the try-again control, shown in its place only once the offer's video has
+//                 been watched to the end; "replay_note" telling what became of the video;
+//                 back to town "Traps.SaveData+spawner.NextsceneLose"), both inactive;
+//                 each plays its jingle when it opens, and its note tells what happened
 // Every text comes from the Ui string table.
 #pragma once
 

@@ -13,6 +13,7 @@
 #include "game/battle/PlayerManager.h"
 #include "game/battle/spawner.h"
 #include "game/localization/LocalizedLabel.h"
+#include "game/services/RewardOffer.h"
 #include "game/services/WinView.h"
 #include "scenes/battle/traps/BattleTraps.h"
 
@@ -69,6 +70,12 @@ RewardPanel addRewardPanel(engine::GameObject& panelWin, PlayerManager& player, 
         caption->rect.w -= 72;  // room for the badge
         localize(*caption, "win_reward_offer");
     }
+    // The offer is armed first, so that only the video asked for here opens the reward.
+    RewardOffer& armed = panelWin.addComponent<RewardOffer>();
+    const engine::Ref<RewardOffer> armedRef(&armed);
+    offer.bind(RewardOffer::kRequestBinding, [armedRef] {
+        if (RewardOffer* o = armedRef.get()) o->Request();
+    });
     const engine::Ref<PlayerManager> avatar(&player);
     offer.bind(RewardPanel::kOfferBinding, [avatar] {
         if (PlayerManager* p = avatar.get()) p->ActivateRewardX3();
@@ -78,8 +85,16 @@ RewardPanel addRewardPanel(engine::GameObject& panelWin, PlayerManager& player, 
     badge.raycastTarget = false;
     engine::Label& countdown =
         engine::UiFactory::label(badge.gameObject(), "offer", {0, 0, 50, 50}, "", engine::UiFactory::captionStyle(26));
+    // What became of a video that paid nothing, under the offer.
+    engine::Label& missed = engine::UiFactory::label(
+        panelWin, "OfferNote", {offerRect.x - 40, offerRect.y + offerRect.h + 2, offerRect.w + 80, 24}, "",
+        textStyle(19, kGold, false));
+    localize(missed, RewardOffer::kClosedEarlyKey);
+    armed.offer = &offer.gameObject();
+    armed.note = &missed;
     parts.offerButton = &offer;
     parts.offerCountdown = &countdown;
+    parts.offerNote = &missed;
     director.button_offer = &offer.gameObject();
     director.offer = &countdown;
 

@@ -16,11 +16,11 @@ void show(const engine::Ref<engine::GameObject>& o, bool on) {
 void NewGame::StartGame() {
     ProcessingProgress* progress = ProcessingProgress::Single.get();
     if (!progress || !progress->isLoaded()) return;
-    if (progress->Ferst_launch() == 1) {
-        show(selectLanguage, true);
-    } else {
-        show(continueButton, true);
-    }
+    // Both objects are set every time: after an erase the menu is rebuilt for the fresh
+    // record, so the continue button of the old one must go as the language choice returns.
+    const bool first = progress->Ferst_launch() == 1;
+    show(selectLanguage, first);
+    show(continueButton, !first);
     show(loading, false);
     show(newGameButton, true);
 }

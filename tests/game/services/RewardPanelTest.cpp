@@ -29,6 +29,7 @@ protected:
     RewardPanelTest() {
         game::mediation::MediationSdk::resetForTests();
         AdsMediation::OnRewarded.clear();
+        AdsMediation::OnRewardMissed.clear();
         MediationSettings::setDefaultsFile("");
         for (const auto& [name, value] : std::map<std::string, std::string>{{"ads_app_key", "test-key"},
                                                                             {"ads_init_seconds", "0.1"},
@@ -41,6 +42,7 @@ protected:
         MediationSettings::resetDefaultsFile();
         game::mediation::MediationSdk::resetForTests();
         AdsMediation::OnRewarded.clear();
+        AdsMediation::OnRewardMissed.clear();
         StringTableService::reset();
     }
 
@@ -90,7 +92,7 @@ protected:
 
 TEST_F(RewardPanelTest, PartsAreBoundWiredToTheDirectorAndLabelledFromTheStringTable) {
     setUpFight();
-    EXPECT_EQ(parts.offerButton->binding, "PlayerManager.ActivateRewardX3");
+    EXPECT_EQ(parts.offerButton->binding, "RewardOffer.Request+PlayerManager.ActivateRewardX3");
     EXPECT_EQ(parts.collectButton->binding, "spawner.Nextscenewithmoney");
     EXPECT_EQ(d.director->button_offer.get(), &parts.offerButton->gameObject());
     EXPECT_EQ(d.director->offer.get(), parts.offerCountdown);
@@ -104,7 +106,7 @@ TEST_F(RewardPanelTest, PartsAreBoundWiredToTheDirectorAndLabelledFromTheStringT
     const StringTable table = StringTable::loadFile(std::string(LASTLINE_ASSET_DIR) + "/Localization/Ui.csv", "Ui");
     std::vector<LocalizedLabel*> labels;
     d.panelWin->getComponentsInChildren<LocalizedLabel>(labels, true);
-    ASSERT_EQ(labels.size(), 4u);
+    ASSERT_EQ(labels.size(), 5u);
     for (const LocalizedLabel* l : labels)
         for (std::size_t lang = 0; lang < table.languages().size(); ++lang) {
             const std::string* text = table.find(l->key, lang);
