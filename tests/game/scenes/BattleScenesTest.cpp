@@ -23,12 +23,14 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiControl.h"
+#include "game/battle/Barricada.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/Servivors.h"
 #include "game/battle/SpriteScaler.h"
 #include "game/battle/Tickstic.h"
 #include "game/battle/Traps.h"
 #include "game/battle/Weapon.h"
+#include "game/localization/LocalizedLabel.h"
 #include "game/services/WinView.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/art/EnemyArt.h"
@@ -149,10 +151,11 @@ TEST_P(BattleScenesTest, ControlsCallTheHandlersTheGameBinds) {
     });
     // Every control that leaves a fight writes the armed traps back before the director
     // saves; trying again stays in the fight and writes nothing.
-    for (const char* b : {"Traps.SaveData+spawner.Nextscene", "Traps.SaveData+spawner.Nextscenewithmoney",
-                          "Traps.SaveData+spawner.NextsceneLose", "PlayerManager.Replay", "PlayerManager.Reload",
-                          "PlayerManager.ActivateRewardX3", "PlayerManager.ActivateReplay", "SoundControl.TurnOffSound",
-                          "SoundControl.TurnOnSound"})
+    for (const char* b :
+         {"Traps.SaveData+spawner.Nextscene", "Traps.SaveData+spawner.Nextscenewithmoney",
+          "Traps.SaveData+spawner.NextsceneLose", "PlayerManager.Replay", "PlayerManager.Reload",
+          "RewardOffer.Request+PlayerManager.ActivateRewardX3", "RewardOffer.Request+PlayerManager.ActivateReplay",
+          "SoundControl.TurnOffSound", "SoundControl.TurnOnSound"})
         EXPECT_EQ(bindings.count(b), 1u) << b;
     EXPECT_EQ(bindings.count("PlayerManager.ChangeWeapon"), 2u) << "the two slot toggles";
     for (const std::string& b : bindings)
@@ -347,8 +350,8 @@ TEST(BattleWeaponLabel, FollowsTheWeaponInHand) {
     auto* label = rig.find("weapon_hud/ui")->getComponent<engine::Label>();
     auto* w1 = rig.find("w1")->getComponent<engine::Toggle>();
     auto* w2 = rig.find("w2")->getComponent<engine::Toggle>();
-    const std::string basic =
-        std::to_string(Weapon::kBasicAmmo - Weapon::Base(0).magazin) + "/" + std::to_string(Weapon::Base(0).magazin);
+    // The basic weapon's reserve never runs out and reads so.
+    const std::string basic = "\u221E/" + std::to_string(Weapon::Base(0).magazin);
     const std::string second =
         std::to_string(60 - Weapon::Base(1).magazin) + "/" + std::to_string(Weapon::Base(1).magazin);
     EXPECT_EQ(label->text(), basic);
@@ -361,6 +364,43 @@ TEST(BattleWeaponLabel, FollowsTheWeaponInHand) {
     w2->press();
     rig.f.frames(2);
     EXPECT_EQ(label->text(), second);
+}
+
+TEST(BattlePanels, NotesTellWhatHappened) {
+    struct Case {
+        const char* name;
+        const char* squad;
+        int barricadeHp;
+        const char* panel;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"defeat with a squad", "1100", 50, "panel_lose", "battle_defeat_note"},
+        {"defeat alone", "0000", 50, "panel_lose", "battle_defeat_note_alone"},
+        {"victory, barricade standing", "0000", 50, "panel_win", "battle_victory_note"},
+        {"victory, barricade broken", "0000", -7, "panel_win", "battle_victory_note_broken"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneRig rig;
+        rig.load(scenes::kBattle, [&](BattleFixture::ProgressData& d) {
+            d.People_position = c.squad;
+            d.BarricadHp = 100;
+        });
+        auto* barricade = rig.find("barrikada")->getComponent<Barricada>();
+        barricade->health = c.barricadeHp;
+        rig.f.frames(2);
+        // The last blow may overshoot; the bar never reads below an empty barricade.
+        EXPECT_EQ(rig.find("barricade_hud/ui")->getComponent<engine::Label>()->text(),
+                  std::to_string(std::max(c.barricadeHp, 0)));
+
+        rig.find(c.panel)->setActive(true);
+        rig.f.frames(1);
+        const std::string path = std::string(c.panel) + "/card/note";
+        auto* note = rig.find(path)->getComponent<Project::UI::Core::Localization::LocalizedLabel>();
+        ASSERT_NE(note, nullptr) << path;
+        EXPECT_EQ(note->key, c.key);
+    }
 }
 
 TEST(BattleEnemyTemplates, KindsAreTaggedAnimatedAndGrowTougher) {
