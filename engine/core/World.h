@@ -3,7 +3,7 @@
 // removal of destroyed objects, scene loads) and holds the clocks, the random source, the
 // input, the physics, the UI, the audio and the save store.
 //
-// Frame order (step()):
+// Frame order (step(); at a game speed above 1, step() runs that many such frames):
 //   1. input: pointer events are routed to the UI (handlers run here), keys update;
 //   2. fixed steps, as many as the accumulated scaled time holds (0.02 s each, none at time
 //      scale 0): FixedUpdate of every active component, the physics step, its trigger calls;
@@ -112,6 +112,11 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     void setTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
+    // Game speed: each step() runs this many frames of the step's length (1 to kMaxSpeed),
+    // so a faster game takes exactly the frames of speed 1. Back to 1 at every scene load.
+    static constexpr int kMaxSpeed = 4;
+    void setSpeed(int speed);
+    int speed() const { return speed_; }
     Random& random() { return random_; }
     Input& input() { return input_; }
     Routines& routines() { return routines_; }
@@ -146,6 +151,7 @@ private:
     void removeObject(GameObject& obj);
     void removeNow(GameObject& obj);
     void runSceneLoad(int index);
+    void runFrame(float realSeconds, bool first);
     void detach(GameObject& obj);
 
     Time time_;
@@ -165,6 +171,7 @@ private:
     std::map<int, SceneBuilder> scenes_;
     int sceneIndex_ = -1;
     int pendingScene_ = -1;
+    int speed_ = 1;
     KeyValueStore* store_ = nullptr;
     std::string saveDir_;
     bool isEditor_ = false;

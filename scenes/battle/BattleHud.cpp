@@ -18,6 +18,7 @@
 #include "engine/ui/UiTheme.h"
 #include "game/battle/Barricada.h"
 #include "game/battle/Deletscript.h"
+#include "game/battle/FightSpeed.h"
 #include "game/battle/PlayerManager.h"
 #include "game/battle/Tickstic.h"
 #include "game/battle/spawner.h"
@@ -161,6 +162,17 @@ void weaponPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
     picture(reload.gameObject(), "icon", {12, 6, 56, 52}, "reload_icon");
 }
 
+// The 1x / 2x control: its caption shows the speed the fight runs at.
+void speedControl(GameObject& canvas) {
+    engine::Button& b = UiFactory::button(canvas, "speed", {1022, 10, 76, 56}, " ", Color::rgb(0x3A, 0x46, 0x5A), 26);
+    auto& speed = b.gameObject().addComponent<FightSpeed>();
+    speed.label = b.label();
+    const engine::Ref<FightSpeed> ref(&speed);
+    b.bind(FightSpeed::kToggleBinding, [ref] {
+        if (FightSpeed* s = ref.get()) s->Toggle();
+    });
+}
+
 // A dimmed cover over the whole screen with a card in the middle; it swallows the taps
 // meant for the field behind. Its jingle sounds every time it opens.
 GameObject& panel(GameObject& canvas, const std::string& name, Color dim, Rect card, GameObject*& cardOut,
@@ -294,8 +306,10 @@ HudParts BattleHud::build(engine::World& world, const FieldParts& field, bool fi
     barricadePanel(canvas, hud);
     rewardPanel(canvas, hud);
     weaponPanel(canvas, field, hud);
-    // The sound switch in the top right corner, clear of the reward in the middle.
+    // The sound switch in the top right corner, clear of the reward in the middle, and the
+    // fight's speed beside it.
     addSoundButtons(canvas, {1266, 10}, 56);
+    speedControl(canvas);
 
     if (firstFight) {
         engine::Label& hint = text(canvas, "hint", {300, 84, 680, 64}, "battle_hint_aim", style(24, Color::white()));
