@@ -251,6 +251,8 @@ void World::runFrame(float realSeconds, bool first) {
     // The player's input of the step reaches the first frame; the others find none.
     input_.beginFrame();
     ui_->routePointers(input_.takePointerEvents());
+    for (const Input::Wheel& w : input_.takeWheel()) ui_->routeWheel(w.at, w.notches);
+    ui_->routeKeys(input_);
 
     runPendingStarts();
     t.fixedAccumulator += frameDelta;
