@@ -237,6 +237,15 @@ void World::setSpeed(int speed) {
     speed_ = speed < 1 ? 1 : speed > kMaxSpeed ? kMaxSpeed : speed;
 }
 
+void World::setApplicationPaused(bool paused) {
+    if (paused == applicationPaused_) return;
+    applicationPaused_ = paused;
+    const std::vector<Component*> components = all_;
+    for (Component* c : components)
+        if (c && c->enabledState_ && !c->owner_->destroyPending_ && !removedComponents_.count(c))
+            c->OnApplicationPause(paused);
+}
+
 void World::runFrame(float realSeconds, bool first) {
     Time& t = time_;
     ++t.frameCount;

@@ -117,6 +117,14 @@ public:
     static constexpr int kMaxSpeed = 4;
     void setSpeed(int speed);
     int speed() const { return speed_; }
+    // The platform tells that the application went to the background or came back; on each
+    // change every active component's OnApplicationPause runs. Outside a frame.
+    void setApplicationPaused(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
+    // The game asks to end (its own Quit control); the loop that drives the world stops
+    // after the frame, as when the player closes the window.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     Random& random() { return random_; }
     Input& input() { return input_; }
     Routines& routines() { return routines_; }
@@ -172,6 +180,8 @@ private:
     int sceneIndex_ = -1;
     int pendingScene_ = -1;
     int speed_ = 1;
+    bool applicationPaused_ = false;
+    bool quitRequested_ = false;
     KeyValueStore* store_ = nullptr;
     std::string saveDir_;
     bool isEditor_ = false;

@@ -43,7 +43,7 @@ public:
     void OnDestroy() override;
 
     // Tells the service that the application went to the background or came back.
-    void OnApplicationPause(bool isPaused);
+    void OnApplicationPause(bool isPaused) override;
 
     void ShowBanner();
     void Show_InterstitialAd();

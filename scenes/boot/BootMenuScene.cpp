@@ -11,6 +11,7 @@
 #include "game/core/boot/AotTypeEnforcer.h"
 #include "game/core/boot/CoroutinesContainer.h"
 #include "game/core/boot/NewGame.h"
+#include "game/core/boot/QuitGame.h"
 #include "game/core/boot/StartGameScript.h"
 #include "game/core/progress/ProcessingProgress.h"
 #include "game/core/publish/GooglePlayAdsModule.h"
@@ -236,6 +237,16 @@ void buildBootMenuScene(World& world) {
     services.progress->newGame = &menu;
 
     buildReset(root, services.progress);
+#if !defined(__ANDROID__)
+    // On the desktop the game can be left from its own menu, opposite the reset.
+    engine::Button& quit =
+        menuButton(root, "Quit", {1026, 656, 230, 44}, "menu_quit", engine::UiTheme::kPanelLight, 18);
+    auto& quitter = quit.gameObject().addComponent<QuitGame>();
+    const engine::Ref<QuitGame> quitRef(&quitter);
+    quit.bind(QuitGame::kBinding, [quitRef] {
+        if (QuitGame* q = quitRef.get()) q->Quit();
+    });
+#endif
 
     TextStyle version;
     version.size = 16;
