@@ -125,6 +125,29 @@ TEST(WorldTime, FasterSpeedRunsWholeFramesOfSpeedOne) {
     EXPECT_EQ(two.speed(), 1) << "a new scene starts at speed 1";
 }
 
+struct PauseWatcher : Component {
+    std::vector<bool> calls;
+    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+};
+
+TEST(WorldApplication, PauseReachesActiveComponentsOnEachChange) {
+    World w;
+    auto& awake = w.createObject("a").addComponent<PauseWatcher>();
+    GameObject& hidden = w.createObject("h");
+    auto& asleep = hidden.addComponent<PauseWatcher>();
+    hidden.setActive(false);
+    w.setApplicationPaused(true);
+    w.setApplicationPaused(true);  // no change, no call
+    w.setApplicationPaused(false);
+    EXPECT_EQ(awake.calls, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(asleep.calls.empty());
+    EXPECT_FALSE(w.applicationPaused());
+
+    EXPECT_FALSE(w.quitRequested());
+    w.requestQuit();
+    EXPECT_TRUE(w.quitRequested());
+}
+
 struct Marker : Component {
     static inline std::vector<std::string>* calls = nullptr;
     std::string id;
