@@ -29,6 +29,7 @@
 #include "scenes/battle/BattleField.h"
 #include "scenes/battle/LabelMirror.h"
 #include "scenes/battle/OutcomeNote.h"
+#include "scenes/battle/PausePanel.h"
 #include "scenes/battle/RewardPanel.h"
 #include "scenes/battle/SoundButtons.h"
 #include "scenes/battle/UiSpriteImage.h"
@@ -164,7 +165,7 @@ void weaponPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
 
 // The 1x / 2x control: its caption shows the speed the fight runs at.
 void speedControl(GameObject& canvas) {
-    engine::Button& b = UiFactory::button(canvas, "speed", {1022, 10, 76, 56}, " ", Color::rgb(0x3A, 0x46, 0x5A), 26);
+    engine::Button& b = UiFactory::button(canvas, "speed", {1174, 10, 92, 56}, " ", Color::rgb(0x4A, 0x56, 0x6A), 28);
     auto& speed = b.gameObject().addComponent<FightSpeed>();
     speed.label = b.label();
     const engine::Ref<FightSpeed> ref(&speed);
@@ -306,9 +307,8 @@ HudParts BattleHud::build(engine::World& world, const FieldParts& field, bool fi
     barricadePanel(canvas, hud);
     rewardPanel(canvas, hud);
     weaponPanel(canvas, field, hud);
-    // The sound switch in the top right corner, clear of the reward in the middle, and the
-    // fight's speed beside it.
-    addSoundButtons(canvas, {1266, 10}, 56);
+    // The fight's speed and its pause in the top right corner, clear of the reward in the
+    // middle; the sound switch is on the pause panel.
     speedControl(canvas);
 
     if (firstFight) {
@@ -317,6 +317,8 @@ HudParts BattleHud::build(engine::World& world, const FieldParts& field, bool fi
         hint.gameObject().addComponent<Deletscript>().time = 12;
     }
 
+    // Before the result panels, whose covers then hide the pause control of a fight that is over.
+    addPausePanel(canvas, field);
     victoryPanel(canvas, field, hud);
     defeatPanel(canvas, field, hud);
     return hud;

@@ -6,8 +6,8 @@
 //   right         the aim stick's area "tic" (Tickstic), under everything else
 //   bottom right  the weapon switch "changdweapon" (toggles "w1"/"w2" with icons "w11"/"w22"),
 //                 the weapon's "reserve/magazine" label ("weapon_hud/ui") and "reload"
-//   top right     the sound switch "SoundControl" ("SoundOff", "SoundOn") and the fight's
-//                 speed "speed" (FightSpeed, "1×" / "2×")
+//   top right     the pause "pause" and the fight's speed "speed" (FightSpeed, "1×" /
+//                 "2×"); the pause panel holds the sound switch (see PausePanel)
 //   panels        "panel_win" (the collect "Traps.SaveData+spawner.Nextscene", the reward
 //                 offer "button_offer" with its countdown "offer", hidden by the director
 //                 2.4 s after the victory, and the reward view "multiRewardView" with the

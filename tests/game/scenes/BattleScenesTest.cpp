@@ -25,6 +25,7 @@
 #include "engine/ui/UiControl.h"
 #include "game/battle/Barricada.h"
 #include "game/battle/Bullet.h"
+#include "game/battle/FightSpeed.h"
 #include "game/battle/Servivors.h"
 #include "game/battle/SpriteScaler.h"
 #include "game/battle/Tickstic.h"
@@ -401,6 +402,88 @@ TEST(BattlePanels, NotesTellWhatHappened) {
         ASSERT_NE(note, nullptr) << path;
         EXPECT_EQ(note->key, c.key);
     }
+}
+
+TEST(BattlePause, StopsTimeUntilThePlayerResumes) {
+    SceneRig rig;
+    rig.load(scenes::kBattle, [](BattleFixture::ProgressData& d) { d.People_position = "1000"; });
+    engine::World& w = rig.f.world();
+    engine::GameObject* panel = rig.find("PausePanel");
+    ASSERT_NE(panel, nullptr);
+    auto escape = [&] {
+        w.input().pushKeyDown("escape");
+        rig.f.frames(1);
+        w.input().pushKeyUp("escape");
+        rig.f.frames(1);
+    };
+
+    // The HUD's control pauses; an ad that ends meanwhile does not start the fight again.
+    rig.control("FightPause.Pause")->press();
+    rig.f.frames(1);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(w.time().timeScale, 0);
+    w.setTimeScale(1);
+    rig.f.frames(1);
+    EXPECT_EQ(w.time().timeScale, 0) << "held at 0 behind the panel";
+    escape();
+    EXPECT_FALSE(panel->activeSelf()) << "Esc on the panel resumes";
+    EXPECT_EQ(w.time().timeScale, 1);
+
+    // Esc with no panel open pauses; so does the application going to the background, and
+    // coming back leaves the fight paused.
+    escape();
+    EXPECT_TRUE(panel->activeSelf());
+    rig.control("FightPause.Resume")->press();
+    EXPECT_FALSE(panel->activeSelf());
+    w.setApplicationPaused(true);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(w.time().timeScale, 0);
+    w.setApplicationPaused(false);
+    rig.f.frames(2);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(w.time().timeScale, 0);
+
+    // Leaving from the pause panel is a defeat: the squad is lost, the town opens running.
+    rig.control("LeavePanel.Open")->press();
+    rig.f.frames(1);
+    rig.control("FightPause.Leave")->press();
+    rig.f.frames(1);
+    EXPECT_EQ(w.sceneIndex(), scenes::kTown);
+    EXPECT_EQ(w.time().timeScale, 1);
+    EXPECT_EQ(rig.f.record().People_position, "0000");
+    EXPECT_EQ(rig.f.store().getString("People_position"), "0000");
+}
+
+TEST(BattlePause, AFightThatIsOverHasNoPause) {
+    SceneRig rig;
+    rig.load(scenes::kBattle);
+    rig.find("player")->getComponent<PlayerManager>()->death = true;
+    rig.find("panel_lose")->setActive(true);
+    rig.f.frames(1);
+    rig.control("FightPause.Pause")->press();
+    rig.f.world().setApplicationPaused(true);
+    rig.f.frames(1);
+    EXPECT_FALSE(rig.find("PausePanel")->activeSelf());
+    EXPECT_EQ(rig.f.world().time().timeScale, 1);
+    rig.f.world().setApplicationPaused(false);
+}
+
+TEST(BattleSpeed, TheHudControlSwitchesBetweenOneAndTwoTimes) {
+    SceneRig rig;
+    rig.load(scenes::kBattle);
+    engine::UiControl* speed = rig.control(FightSpeed::kToggleBinding);
+    ASSERT_NE(speed, nullptr);
+    auto* caption = rig.find("speed/Text")->getComponent<engine::Label>();
+    EXPECT_EQ(caption->text(), "1\u00D7");
+    speed->press();
+    rig.f.frames(1);
+    EXPECT_EQ(rig.f.world().speed(), 2);
+    EXPECT_EQ(caption->text(), "2\u00D7");
+    speed->press();
+    EXPECT_EQ(rig.f.world().speed(), 1);
+    speed->press();
+    rig.f.world().loadSceneNow(scenes::kBattle);
+    EXPECT_EQ(rig.f.world().speed(), 1) << "a replayed or later fight starts at 1x";
 }
 
 TEST(BattleEnemyTemplates, KindsAreTaggedAnimatedAndGrowTougher) {
