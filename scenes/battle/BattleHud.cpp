@@ -27,6 +27,7 @@
 #include "game/services/RewardOffer.h"
 #include "scenes/art/EffectArt.h"
 #include "scenes/battle/BattleField.h"
+#include "scenes/battle/JoystickFade.h"
 #include "scenes/battle/LabelMirror.h"
 #include "scenes/battle/OutcomeNote.h"
 #include "scenes/battle/PausePanel.h"
@@ -304,6 +305,10 @@ HudParts BattleHud::build(engine::World& world, const FieldParts& field, bool fi
     hud.tic->rect = {420, 80, 860, 640};
 
     hud.joy = &UiFactory::joystick(canvas, "joy", {116, 610}, 84);
+    // The avatar can walk under the stick: then the stick is drawn faint over it.
+    auto& fade = hud.joy->gameObject().addComponent<JoystickFade>();
+    fade.stick = hud.joy;
+    fade.avatar = field.player->getComponent<engine::SpriteRenderer>();
     barricadePanel(canvas, hud);
     rewardPanel(canvas, hud);
     weaponPanel(canvas, field, hud);

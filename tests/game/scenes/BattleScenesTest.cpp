@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
@@ -40,6 +41,7 @@
 #include "scenes/battle/BattleLayout.h"
 #include "scenes/battle/BattleScene.h"
 #include "scenes/battle/EnemyTemplates.h"
+#include "scenes/battle/JoystickFade.h"
 
 namespace {
 
@@ -401,6 +403,39 @@ TEST(BattlePanels, NotesTellWhatHappened) {
         auto* note = rig.find(path)->getComponent<Project::UI::Core::Localization::LocalizedLabel>();
         ASSERT_NE(note, nullptr) << path;
         EXPECT_EQ(note->key, c.key);
+    }
+}
+
+TEST(BattleAvatarLayers, CratesCoverTheAvatarBehindThemAndTheStickNeverHidesIt) {
+    using L = scenes::battle::BattleLayout;
+    struct Case {
+        const char* name;
+        engine::Vec2 at;
+        bool behindCrates;
+        bool stickFaint;
+    };
+    const Case cases[] = {
+        {"top row, at the crates", {-7.8f, L::kAvatarMaxY}, true, false},
+        {"start", L::kAvatarStart, false, false},
+        {"bottom left, over the stick", {L::kAvatarMinX, L::kAvatarMinY}, false, true},
+        {"bottom right of the yard, clear of the stick", {L::kAvatarMaxX, L::kAvatarMinY}, false, false},
+    };
+    SceneRig rig;
+    rig.load(scenes::kBattle);
+    engine::GameObject* avatar = rig.find("player");
+    const auto* crates = rig.find("yard_cover")->getComponent<engine::SpriteRenderer>();
+    const auto* figure = avatar->getComponent<engine::SpriteRenderer>();
+    const auto* fade = rig.find("joy")->getComponent<scenes::battle::JoystickFade>();
+    ASSERT_NE(fade, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        avatar->transform().setPosition({c.at, 0});
+        rig.f.frames(1);
+        int weaponOrder = figure->sortingOrder;
+        for (engine::GameObject* w : rig.f.world().findAllWithTag("weapon"))
+            if (auto* s = w->getComponentInChildren<engine::SpriteRenderer>()) weaponOrder = s->sortingOrder;
+        EXPECT_EQ(crates->sortingOrder > figure->sortingOrder && crates->sortingOrder > weaponOrder, c.behindCrates);
+        EXPECT_EQ(fade->faint(), c.stickFaint);
     }
 }
 
