@@ -36,6 +36,7 @@ constexpr float kWidth = 520;
 class VolumeBar : public engine::Component {
 public:
     engine::Ref<engine::Slider> bar;
+    void Set(float volume) { world().audio().setVolume(volume); }
     void LateUpdate() override {
         if (engine::Slider* b = bar.get()) b->setValueWithoutNotify(world().audio().volume());
     }
@@ -71,11 +72,9 @@ void volumeRow(GameObject& body) {
     engine::Slider& bar = engine::UiFactory::bar(p, "EffectsVolume", {250, 16, kWidth - 250, 26}, 0, 1, 1);
     bar.interactable = true;
     bar.fillColor = Look::kEmber;
-    const engine::Ref<engine::Slider> ref(&bar);
-    bar.bind("EffectsVolume.Set", [ref](float v) {
-        if (engine::Slider* b = ref.get()) b->world().audio().setVolume(v);
-    });
-    p.addComponent<VolumeBar>().bar = &bar;
+    auto& volume = p.addComponent<VolumeBar>();
+    volume.bar = &bar;
+    engine::bind<&VolumeBar::Set>(bar, volume);
 }
 
 }  // namespace
@@ -90,9 +89,7 @@ PauseParts addPausePanel(GameObject& hud, const FieldParts& field) {
     pause.player = field.player;
     pause.director = field.director;
     const engine::Ref<FightPause> ref(&pause);
-    control.bind(FightPause::kPauseBinding, [ref] {
-        if (FightPause* p = ref.get()) p->Pause();
-    });
+    engine::bind<&FightPause::Pause>(control, pause);
     kit::backKey(control.gameObject(), FightPause::kPauseBinding, [ref] {
         if (FightPause* p = ref.get()) p->Pause();
     });
@@ -108,9 +105,7 @@ PauseParts addPausePanel(GameObject& hud, const FieldParts& field) {
         if (FightPause* p = ref.get()) p->Resume();
     };
     engine::Button& resume = kit::button(*modal.body, "Resume", {0, 0, 320, 76}, "pause_resume", Look::kAction, 32);
-    resume.bind(FightPause::kResumeBinding, [ref] {
-        if (FightPause* p = ref.get()) p->Resume();
-    });
+    engine::bind<&FightPause::Resume>(resume, pause);
     soundRow(*modal.body);
     volumeRow(*modal.body);
     engine::Button& leave = kit::button(*modal.body, "Leave", {0, 0, 320, 64}, "pause_leave", Look::kSteel, 24);
@@ -140,13 +135,8 @@ PauseParts addPausePanel(GameObject& hud, const FieldParts& field) {
     // The traps still armed go back into the plan, time runs again, then the director
     // records the defeat and opens the town.
     if (field.traps) BattleTraps::bindSaveData(yes, *field.traps);
-    yes.bind(FightPause::kLeaveBinding, [ref] {
-        if (FightPause* p = ref.get()) p->Leave();
-    });
-    const engine::Ref<spawner> director(field.director);
-    yes.bind("spawner.NextsceneLose", [director] {
-        if (spawner* d = director.get()) d->NextsceneLose();
-    });
+    engine::bind<&FightPause::Leave>(yes, pause);
+    engine::bind<&spawner::NextsceneLose>(yes, *field.director);
 
     parts.pause = &pause;
     parts.control = &control.gameObject();

@@ -4,7 +4,8 @@
 //   "PausePanel"    a modal panel of the kit: "Resume" ("FightPause.Resume"; Esc and the
 //                   panel's close control resume too), the sound switch ("SoundControl",
 //                   "SoundOff" / "SoundOn") and the effects volume ("EffectsVolume", a bar
-//                   dragged from 0 to 1: the global volume), and "Leave" ("LeavePanel.Open")
+//                   dragged from 0 to 1, "VolumeBar.Set": the global volume), and "Leave"
+//                   ("LeavePanel.Open")
 //   "LeavePanel"    the confirmation: "LeaveYes" leaves the fight as a defeat would
 //                   ("Traps.SaveData+FightPause.Leave+spawner.NextsceneLose"), "LeaveNo"
 //                   ("LeavePanel.Close") goes back to the pause panel

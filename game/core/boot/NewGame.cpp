@@ -16,8 +16,7 @@ void show(const engine::Ref<engine::GameObject>& o, bool on) {
 void NewGame::StartGame() {
     ProcessingProgress* progress = ProcessingProgress::Single.get();
     if (!progress || !progress->isLoaded()) return;
-    // Both objects are set every time: after an erase the menu is rebuilt for the fresh
-    // record, so the continue button of the old one must go as the language choice returns.
+    // Shown again after a reset: the choice that no longer fits the record goes away.
     const bool first = progress->Ferst_launch() == 1;
     show(selectLanguage, first);
     show(continueButton, !first);
