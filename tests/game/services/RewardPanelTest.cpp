@@ -11,6 +11,7 @@
 #include "game/localization/StringTable.h"
 #include "game/localization/StringTableService.h"
 #include "game/services/AdsMediation.h"
+#include "game/services/RewardOffer.h"
 #include "game/services/WinView.h"
 #include "game/services/mediation/AdScreen.h"
 #include "game/services/mediation/MediationRuntime.h"
@@ -161,4 +162,20 @@ TEST_F(RewardPanelTest, WatchedOfferRevealsTheDoubledCollectWhichPaysTwiceTheCoi
     EXPECT_EQ(f.world().sceneIndex(), 4);
     EXPECT_EQ(f.record().Money, moneyBefore + 2 * coins);
     EXPECT_EQ(f.record().Tickets, ticketsBefore + 2 * tickets);
+}
+
+TEST_F(RewardPanelTest, OfferClosedEarlySaysSoAndKeepsThePlainCollect) {
+    setUpFight();
+    const engine::Ref<AdsMediation> a(ads);
+    ASSERT_TRUE(f.runUntil([a] { return a->IsRewardReady(); }, 3));
+    ASSERT_TRUE(f.runUntil([&] { return d.director->timer; }, 3));
+    f.frames(1);
+    EXPECT_FALSE(parts.offerNote->gameObject().activeSelf());
+    ASSERT_TRUE(press("PlayerManager.ActivateRewardX3"));
+    runReal(0.5f);
+    ASSERT_TRUE(press(game::mediation::AdScreen::kCloseBinding));
+    f.frames(3);
+    EXPECT_FALSE(parts.rewardView->activeSelf()) << "a video closed early pays nothing";
+    EXPECT_TRUE(parts.offerNote->gameObject().activeSelf());
+    EXPECT_EQ(parts.offerNote->gameObject().getComponent<LocalizedLabel>()->key, RewardOffer::kClosedEarlyKey);
 }
