@@ -95,11 +95,11 @@ PauseParts addPausePanel(GameObject& hud, const FieldParts& field) {
     });
 
     // ---- the panel
-    kit::ModalSpec spec;
-    spec.titleKey = "pause_title";
-    spec.width = kWidth;
-    spec.bindingName = "PausePanel";
-    kit::Modal modal = kit::modal(hud, "PausePanel", spec);
+    kit::ModalSpec card;
+    card.titleKey = "pause_title";
+    card.width = kWidth;
+    card.bindingName = "PausePanel";
+    kit::Modal modal = kit::modal(hud, "PausePanel", card);
     // Esc, the close control and anything else that closes the panel resume the fight.
     modal.panel->onClose = [ref] {
         if (FightPause* p = ref.get()) p->Resume();
@@ -115,7 +115,7 @@ PauseParts addPausePanel(GameObject& hud, const FieldParts& field) {
     kit::ModalSpec ask;
     ask.titleKey = "pause_leave_title";
     ask.width = 500;
-    ask.layer = spec.layer + 10;
+    ask.layer = card.layer + 10;
     ask.dim = Look::kDimDefeat;
     ask.bindingName = "LeavePanel";
     kit::Modal confirm = kit::modal(hud, "LeavePanel", ask);
