@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/platform/WindowSettings.h"
 #include "game/services/mediation/MediationSettings.h"
 
 namespace game {
@@ -32,6 +33,11 @@ const Known kKnown[] = {
     {S::kRevenue, Form::RevenueOrNone, 0, 1000},
     {S::kSeed, Form::WholeNumber, 0, 4.0e9},
     {"analytics_status", Form::Text},
+    {engine::WindowSettings::kWidth, Form::WholeNumber, engine::WindowSettings::kMinSide,
+     engine::WindowSettings::kMaxSide},
+    {engine::WindowSettings::kHeight, Form::WholeNumber, engine::WindowSettings::kMinSide,
+     engine::WindowSettings::kMaxSide},
+    {engine::WindowSettings::kFullscreen, Form::Flag},
 };
 
 std::string_view trim(std::string_view s) {
@@ -71,7 +77,8 @@ bool fits(const Known& k, std::string_view v) {
         case Form::WholeNumber: {
             unsigned long long n = 0;
             const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-            return !v.empty() && ec == std::errc() && ptr == v.data() + v.size() && static_cast<double>(n) <= k.hi;
+            return !v.empty() && ec == std::errc() && ptr == v.data() + v.size() && static_cast<double>(n) >= k.lo &&
+                   static_cast<double>(n) <= k.hi;
         }
         case Form::RevenueOrNone:
             if (v == "none") return true;

@@ -35,6 +35,9 @@ TEST(GameSettingsTest, EachKnownSettingTakesItsFormOnly) {
         {"ads_app_key", "anything", V::Ok},
         {"ads_app_key", "", V::Malformed},
         {"analytics_status", "Unavailable", V::Ok},
+        {"window_width", "1600", V::Ok},
+        {"window_height", "100", V::Malformed},
+        {"window_fullscreen", "1", V::Ok},
         {"ads_fil_rate", "0.5", V::Unknown},
         {"", "1", V::Unknown},
     };
