@@ -371,6 +371,14 @@ const DamageCase kDamageCases[] = {
          for (size_t i = 4096 * 3; i < 4096 * 3 + 2000; ++i) bytes[i] = static_cast<char>(0xA5);
          writeFile(p, bytes);
      }},
+    {"header with an impossible page size",
+     [](const std::string& p) {
+         makeSave(p);
+         std::string bytes = readFile(p);
+         bytes[16] = 0x03;  // 768: not a power of two
+         bytes[17] = 0x00;
+         writeFile(p, bytes);
+     }},
     {"another program's database", [](const std::string& p) { rawExec(p, "CREATE TABLE scores(name, points)"); }},
     {"another program's database in WAL mode",
      [](const std::string& p) { rawExec(p, "PRAGMA journal_mode = WAL; CREATE TABLE scores(name, points)"); }},
@@ -401,6 +409,8 @@ TEST_F(KeyValueStoreTest, DamagedFileIsKeptAsideAndANewStoreStarts) {
             EXPECT_TRUE(store.entries().empty());
             const std::vector<std::string> errors = takeErrors();
             EXPECT_TRUE(anyContains(errors, path + ".corrupt-1")) << (errors.empty() ? "" : errors[0]);
+            // A damaged file is named as such, not as trouble with the journal.
+            EXPECT_FALSE(anyContains(errors, "journal")) << (errors.empty() ? "" : errors[0]);
 
             store.setString("after", "recovery");
             EXPECT_TRUE(store.flush());
