@@ -32,8 +32,8 @@ public:
     int32_t Country = 0;
     LabelRef Gas_, Location_, BarricadHp_, Money_, People_;
     LabelRef Traps_, Weapon_;
-    LabelRef Town_search_data_0_, Town_search_data_1_, Town_search_data_2_, Town_search_data_3_,
-        Town_search_data_4_, Town_search_data_5_;
+    LabelRef Town_search_data_0_, Town_search_data_1_, Town_search_data_2_, Town_search_data_3_, Town_search_data_4_,
+        Town_search_data_5_;
     LabelRef Traps_position_;
     LabelRef b1_, b2_, b3_, b4_, b5_, b6_, b7_, b8_, b9_, b10_;
     LabelRef _upgrade_weapon;
