@@ -4,6 +4,7 @@
 #include "scenes/PlaceholderScene.h"
 #include "scenes/battle/BattleScene.h"
 #include "scenes/boot/BootMenuScene.h"
+#include "scenes/world/WorldMapScene.h"
 
 namespace scenes {
 
@@ -13,9 +14,7 @@ void registerAllScenes(engine::World& world) {
     world.registerScene(kTutorial, [](engine::World& w) {
         buildPlaceholderScene(w, kTutorial, "scene_name_1", {{"placeholder_first_fight", kFirstBattle}});
     });
-    world.registerScene(kWorldMap, [](engine::World& w) {
-        buildPlaceholderScene(w, kWorldMap, "scene_name_3", {{"placeholder_back_to_town", kTown}});
-    });
+    world.registerScene(kWorldMap, world::buildWorldMapScene);
     world.registerScene(kTown, [](engine::World& w) {
         buildPlaceholderScene(w, kTown, "scene_name_4",
                               {{"placeholder_world_map", kWorldMap}, {"placeholder_fight", -1}});
