@@ -4,6 +4,7 @@
 #include "scenes/PlaceholderScene.h"
 #include "scenes/battle/BattleScene.h"
 #include "scenes/boot/BootMenuScene.h"
+#include "scenes/tutorial/LessonScene.h"
 #include "scenes/world/WorldMapScene.h"
 
 namespace scenes {
@@ -11,9 +12,7 @@ namespace scenes {
 void registerAllScenes(engine::World& world) {
     world.registerScene(kBoot, buildBootMenuScene);
     // Stand-ins until each scene is built; they show which scene the game went to and lead on.
-    world.registerScene(kTutorial, [](engine::World& w) {
-        buildPlaceholderScene(w, kTutorial, "scene_name_1", {{"placeholder_first_fight", kFirstBattle}});
-    });
+    world.registerScene(kTutorial, tutorial::buildLessonScene);
     world.registerScene(kWorldMap, world::buildWorldMapScene);
     world.registerScene(kTown, [](engine::World& w) {
         buildPlaceholderScene(w, kTown, "scene_name_4",

@@ -95,7 +95,8 @@ void WorldSounds::registerAll() {
         {"map_open", mapOpen}, {"car_go", carGo}, {"page_turn", pageTurn}};
     for (const auto& [name, recipe] : recipes) {
         if (engine::SoundLibrary::has(name)) continue;
-        engine::SoundLibrary::addGenerator(name, [name = name, recipe = recipe] { return Synth::toClip(name, recipe()); });
+        engine::SoundLibrary::addGenerator(name,
+                                           [name = name, recipe = recipe] { return Synth::toClip(name, recipe()); });
     }
 }
 

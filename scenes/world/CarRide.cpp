@@ -95,8 +95,8 @@ void CarRide::draw(engine::Painter& p, const Rect& s) const {
     p.fillRoundedRect({carX + 50, baseY - 112 + bob, 150, 50}, 16, rgb(0x6A, 0x24, 0x1C));
     p.fillRoundedRect({carX + 64, baseY - 104 + bob, 56, 36}, 8, rgb(0x9C, 0xB4, 0xC4));
     p.fillRoundedRect({carX + 128, baseY - 104 + bob, 58, 36}, 8, rgb(0x9C, 0xB4, 0xC4));
-    p.fillRect({carX + 30, baseY - 124 + bob, 190, 10}, rgb(0x3A, 0x2A, 0x22));   // roof rack
-    p.fillRoundedRect({carX + 70, baseY - 146 + bob, 50, 24}, 4, rgb(0x5E, 0x6A, 0x3A));  // crates
+    p.fillRect({carX + 30, baseY - 124 + bob, 190, 10}, rgb(0x3A, 0x2A, 0x22));            // roof rack
+    p.fillRoundedRect({carX + 70, baseY - 146 + bob, 50, 24}, 4, rgb(0x5E, 0x6A, 0x3A));   // crates
     p.fillRoundedRect({carX + 126, baseY - 140 + bob, 40, 18}, 4, rgb(0xC8, 0x3A, 0x2E));  // a jerrycan
     p.fillRect({carX + 244, baseY - 54 + bob, 18, 12}, rgb(0xF6, 0xE0, 0x8A));             // headlight
     const float turn = t * 14;

@@ -52,8 +52,8 @@ std::vector<std::vector<Vec2>> roadStretches() {
 }
 
 void river(PixelCanvas& c) {
-    const std::vector<Vec2> course = {{230, -10}, {240, 40}, {214, 96}, {250, 150}, {300, 196}, {292, 250},
-                                      {246, 300}, {262, 372}};
+    const std::vector<Vec2> course = {{230, -10}, {240, 40},  {214, 96},  {250, 150},
+                                      {300, 196}, {292, 250}, {246, 300}, {262, 372}};
     c.polyline(course, 15, rgb(0x1E, 0x2E, 0x3A));
     c.polyline(course, 10, rgb(0x2E, 0x4C, 0x5E));
     c.polyline(course, 3, rgb(0x5A, 0x7C, 0x8A, 0x80));
@@ -94,8 +94,8 @@ void hills(PixelCanvas& c) {
                   {{300, 320}, {80, 30}}, {{470, 300}, {70, 28}}, {{600, 330}, {60, 30}}};
     for (const auto& h : kHills) {
         c.fillEllipse(h.at, h.r,
-                      Paint::radial({h.at.x - h.r.x * 0.3f, h.at.y - h.r.y * 0.4f}, h.r.x,
-                                    rgb(0x6A, 0x62, 0x44, 0xD0), rgb(0x2E, 0x30, 0x22, 0x60)));
+                      Paint::radial({h.at.x - h.r.x * 0.3f, h.at.y - h.r.y * 0.4f}, h.r.x, rgb(0x6A, 0x62, 0x44, 0xD0),
+                                    rgb(0x2E, 0x30, 0x22, 0x60)));
         c.strokeEllipse(h.at, {h.r.x * 0.7f, h.r.y * 0.6f}, 1, rgb(0x22, 0x24, 0x18, 0x50));
     }
 }
@@ -116,10 +116,10 @@ void woods(PixelCanvas& c) {
 
 engine::Bitmap drawLand() {
     PixelCanvas c(WorldMapArt::kWidth, WorldMapArt::kHeight, Color::black());
-    c.fillRect({0, 0, kW, kH}, Paint::linear({0, 0}, {0, kH},
-                                             {{0.f, rgb(0x3A, 0x3C, 0x2C)},
-                                              {0.5f, rgb(0x42, 0x42, 0x2C)},
-                                              {1.f, rgb(0x2C, 0x2E, 0x22)}}));
+    c.fillRect(
+        {0, 0, kW, kH},
+        Paint::linear({0, 0}, {0, kH},
+                      {{0.f, rgb(0x3A, 0x3C, 0x2C)}, {0.5f, rgb(0x42, 0x42, 0x2C)}, {1.f, rgb(0x2C, 0x2E, 0x22)}}));
     fields(c);
     c.noise({0, 0, kW, kH}, 0.08f, 6, 3);
     hills(c);
@@ -127,13 +127,12 @@ engine::Bitmap drawLand() {
     coast(c);
     woods(c);
     // Dusk: a warm glow low on the left, the far side darker.
-    c.fillRect({0, 0, kW, kH}, Paint::radial({120, 330}, 420,
-                                             {{0.f, rgb(0xE8, 0x8A, 0x40, 0x40)}, {1.f, rgb(0x40, 0x20, 0x20, 0)}})
-                                   .withBlend(engine::BlendMode::Add));
-    c.fillRect({0, 0, kW, kH}, Paint::radial({kW / 2, kH / 2}, kW * 0.7f,
-                                             {{0.f, rgb(0, 0, 0, 0)},
-                                              {0.7f, rgb(0, 0, 0, 0x30)},
-                                              {1.f, rgb(0, 0, 0, 0xB0)}}));
+    c.fillRect({0, 0, kW, kH},
+               Paint::radial({120, 330}, 420, {{0.f, rgb(0xE8, 0x8A, 0x40, 0x40)}, {1.f, rgb(0x40, 0x20, 0x20, 0)}})
+                   .withBlend(engine::BlendMode::Add));
+    c.fillRect({0, 0, kW, kH},
+               Paint::radial({kW / 2, kH / 2}, kW * 0.7f,
+                             {{0.f, rgb(0, 0, 0, 0)}, {0.7f, rgb(0, 0, 0, 0x30)}, {1.f, rgb(0, 0, 0, 0xB0)}}));
     return c.take();
 }
 
@@ -151,8 +150,8 @@ engine::Bitmap drawRoad(int stretches) {
             const float len = std::hypot(b.x - a.x, b.y - a.y);
             for (float s = 4; s + 4 < len; s += 10) {
                 const float t0 = s / len, t1 = (s + 4) / len;
-                c.line({a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0}, {a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1},
-                       1, rgb(0xE8, 0xD0, 0x7A, 0xC0));
+                c.line({a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0},
+                       {a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1}, 1, rgb(0xE8, 0xD0, 0x7A, 0xC0));
             }
         }
     }
@@ -217,10 +216,12 @@ void rails(PixelCanvas& c) {
 }
 
 void factory(PixelCanvas& c) {
-    c.fillPolygon({{10, 84}, {10, 56}, {28, 46}, {28, 56}, {46, 46}, {46, 56}, {64, 46}, {64, 84}}, rgb(0x8A, 0x80, 0x76));
+    c.fillPolygon({{10, 84}, {10, 56}, {28, 46}, {28, 56}, {46, 46}, {46, 56}, {64, 46}, {64, 84}},
+                  rgb(0x8A, 0x80, 0x76));
     c.fillRect({70, 24, 10, 60}, rgb(0x7A, 0x4A, 0x3A));
     c.fillRect({52, 34, 8, 14}, rgb(0x7A, 0x4A, 0x3A));
-    for (int i = 0; i < 3; ++i) c.fillCircle({78.f - i * 6.f, 18.f - i * 6.f}, 5.f + i * 2.f, rgb(0x9A, 0x9A, 0x9A, 0xB0));
+    for (int i = 0; i < 3; ++i)
+        c.fillCircle({78.f - i * 6.f, 18.f - i * 6.f}, 5.f + i * 2.f, rgb(0x9A, 0x9A, 0x9A, 0xB0));
     for (const float x : {16.f, 30.f, 44.f}) c.fillRect({x, 66, 8, 8}, rgb(0xF2, 0xB0, 0x5A));
 }
 
@@ -252,7 +253,8 @@ engine::Bitmap drawLock() {
     c.strokeRoundedRect({18, 6, 28, 34}, 14, 7, kInk);
     c.strokeRoundedRect({18, 6, 28, 34}, 14, 4, rgb(0xB8, 0xBE, 0xC8));
     c.fillRoundedRect({10, 26, 44, 34}, 6, kInk);
-    c.fillRoundedRect({12, 28, 40, 30}, 5, Paint::linear({0, 28}, rgb(0xE8, 0xB8, 0x48), {0, 58}, rgb(0xA8, 0x70, 0x24)));
+    c.fillRoundedRect({12, 28, 40, 30}, 5,
+                      Paint::linear({0, 28}, rgb(0xE8, 0xB8, 0x48), {0, 58}, rgb(0xA8, 0x70, 0x24)));
     c.fillCircle({32, 40}, 5, kInk);
     c.fillRect({30, 42, 4, 10}, kInk);
     return c.take();
@@ -261,7 +263,8 @@ engine::Bitmap drawLock() {
 engine::Bitmap drawGas() {
     PixelCanvas c(64, 64, Color::clear());
     c.fillRoundedRect({10, 14, 42, 46}, 6, kInk);
-    c.fillRoundedRect({13, 17, 36, 40}, 4, Paint::linear({0, 17}, rgb(0xE0, 0x3A, 0x2E), {0, 57}, rgb(0x98, 0x1C, 0x18)));
+    c.fillRoundedRect({13, 17, 36, 40}, 4,
+                      Paint::linear({0, 17}, rgb(0xE0, 0x3A, 0x2E), {0, 57}, rgb(0x98, 0x1C, 0x18)));
     c.line({18, 24}, {44, 50}, 3, rgb(0x70, 0x14, 0x10));
     c.line({44, 24}, {18, 50}, 3, rgb(0x70, 0x14, 0x10));
     c.fillRect({36, 4, 10, 12}, kInk);
