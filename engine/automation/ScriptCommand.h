@@ -36,6 +36,7 @@ struct ScriptCommand {
         Until,
         Screenshot,
         Quit,
+        Type,
     };
 
     Kind kind = Kind::Quit;
