@@ -39,18 +39,46 @@ public:
 
 using ScriptRunnerTest = AutomationFixture;
 
-TEST_F(ScriptRunnerTest, PressClicksTheKthVisibleControlWithTheBindingPart) {
-    int start = 0, other = 0, hidden = 0;
+TEST_F(ScriptRunnerTest, PressClicksTheKthVisibleControlWithTheWholeBinding) {
+    int start = 0, other = 0, hidden = 0, chain = 0;
     button("Start", {100, 100, 200, 60}, "NewGame.ChekStart", &start);
-    button("Both", {100, 200, 200, 60}, "Townscript.Save", &other).bind("NewGame.ChekStart", [&] { ++other; });
+    button("Other", {100, 200, 200, 60}, "NewGame.ChekStart", &other);
     button("Hidden", {100, 300, 200, 60}, "NewGame.ChekStart", &hidden).gameObject().setActive(false);
+    // A chain that ends in the same name is not pressed while a whole match is on screen.
+    button("Chain", {100, 400, 200, 60}, "Townscript.Save", &chain).bind("NewGame.ChekStart", [&] { ++chain; });
 
     EXPECT_EQ(run("press NewGame.ChekStart\npress NewGame.ChekStart #2\n"), 0) << out.str();
     EXPECT_EQ(start, 1);
-    EXPECT_EQ(other, 2);  // both handlers of "Townscript.Save+NewGame.ChekStart"
+    EXPECT_EQ(other, 1);
     EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(chain, 0);
     EXPECT_EQ(frames, 4);  // down and up each take a frame, as a finger would
     EXPECT_EQ(out.str(), "script ok\n");
+}
+
+TEST_F(ScriptRunnerTest, PressTakesABindingPartOnlyWhenOneControlHasIt) {
+    int keep = 0, erase = 0;
+    button("Keep", {100, 100, 200, 60}, "ResetPanel.Close", &keep);
+    button("Erase", {100, 200, 200, 60}, "ProcessingProgress.ResetData", &erase).bind("ResetPanel.Close", [] {});
+
+    // The whole binding wins over the chain that ends in it...
+    EXPECT_EQ(run("press ResetPanel.Close\n"), 0) << out.str();
+    EXPECT_EQ(keep, 1);
+    EXPECT_EQ(erase, 0);
+    // ...and a part that only one chain has presses that chain.
+    EXPECT_EQ(run("press ProcessingProgress.ResetData\n"), 0) << out.str();
+    EXPECT_EQ(erase, 1);
+
+    // A part that several chains share is ambiguous: the run fails and names them all.
+    out.str("");
+    button("Other", {100, 300, 200, 60}, "Townscript.Save", nullptr).bind("ProcessingProgress.ResetData", [] {});
+    EXPECT_EQ(run("press ProcessingProgress.ResetData\n"), 1);
+    EXPECT_EQ(out.str(),
+              "FAIL line 1: 'ProcessingProgress.ResetData' is a part of several bindings: "
+              "Canvas/Erase (ProcessingProgress.ResetData+ResetPanel.Close), "
+              "Canvas/Other (Townscript.Save+ProcessingProgress.ResetData); "
+              "press the whole binding or use press-name\n");
+    EXPECT_EQ(erase, 1);
 }
 
 TEST_F(ScriptRunnerTest, PressFailsWhenNoSuchControlIsVisible) {
