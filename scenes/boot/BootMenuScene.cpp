@@ -28,6 +28,7 @@
 #include "scenes/SceneLook.h"
 #include "scenes/boot/SaveEditorPanel.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/tutorial/TownTutorial.h"
 
 namespace scenes {
 namespace {
@@ -56,6 +57,7 @@ Services buildServices(World& world) {
     auto& view = viewObject.addComponent<Project::UI::Meta::Tutorial::TutorialView>();
     view.tutorialHandler = &tutorial;
     tutorial.tutorialView = &view;
+    tutorial::TownTutorial::build(view);
 
     world.createObject("AdsMediation").addComponent<AdsMediation>();
     world.createObject("CoroutinesContainer").addComponent<Project::Scripts::Core::Coroutines::CoroutinesContainer>();
