@@ -40,8 +40,7 @@ const EditorRow kRows[] = {
     {"Weapon", &StartScene::Weapon_, &StartScene::Weapon, "Weapon", "Weapon_"},
     {"UpgradeWeapon (reset on write)", &StartScene::_upgrade_weapon, &StartScene::upgrade_weapon, "upgrade_weapon",
      "_upgrade_weapon"},
-    {"Traps_position", &StartScene::Traps_position_, &StartScene::Traps_position, "Traps_position", "Traps_position_",
-     false},
+    {"Traps_position", &StartScene::Traps_position_, &StartScene::Traps_position, "Traps_position", "Traps_position_"},
     {"People_position", &StartScene::People_position_, &StartScene::People_position, "People_position",
      "People_position_"},
     {"Town_search_data_0", &StartScene::Town_search_data_0_, &StartScene::Town_search_data_0, "Town_search_data_0",
@@ -111,7 +110,8 @@ void buildSaveEditor(GameObject& menuRoot) {
     }
     editor.status = &kit::label(panelObject, "status", {40, 650, 760, 40}, "",
                                 Look::style(TextRole::Body, Look::kGold, engine::TextAlign::Left));
-    engine::Button& write = kit::button(panelObject, "ResetProps", {830, 642, 220, 54}, "editor_write", Look::kDanger, 22);
+    engine::Button& write =
+        kit::button(panelObject, "ResetProps", {830, 642, 220, 54}, "editor_write", Look::kDanger, 22);
     engine::bind<&StartScene::ResetProps>(write, editor);
     engine::Button& close = kit::button(panelObject, "Close", {1066, 642, 180, 54}, "editor_close", Look::kQuiet, 22);
     kit::bindClose(close, panel);
