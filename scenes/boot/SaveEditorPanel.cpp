@@ -38,7 +38,7 @@ const EditorRow kRows[] = {
      "upgrade_barricade_"},
     {"Traps", &StartScene::Traps_, &StartScene::Traps, "Traps", "Traps_"},
     {"Weapon", &StartScene::Weapon_, &StartScene::Weapon, "Weapon", "Weapon_"},
-    {"UpgradeWeapon (reset on write)", &StartScene::_upgrade_weapon, &StartScene::upgrade_weapon, "upgrade_weapon",
+    {"UpgradeWeapon (reset)", &StartScene::_upgrade_weapon, &StartScene::upgrade_weapon, "upgrade_weapon",
      "_upgrade_weapon"},
     {"Traps_position", &StartScene::Traps_position_, &StartScene::Traps_position, "Traps_position", "Traps_position_"},
     {"People_position", &StartScene::People_position_, &StartScene::People_position, "People_position",
@@ -104,6 +104,8 @@ void buildSaveEditor(GameObject& menuRoot) {
                    Look::style(TextRole::Caption, Look::kMuted, engine::TextAlign::Left));
         engine::InputField& field = engine::UiFactory::inputField(panelObject, row.fieldName, {x, y + 20, kCellW, 34});
         field.textStyle.size = 18;
+        // The upgrades are shown but never written back: ResetProps resets them all.
+        if (row.field == &StartScene::upgrade_weapon) field.interactable = false;
         editor.*row.field = &field;
         engine::TextStyle stored = Look::style(TextRole::Small, Look::kFaint, engine::TextAlign::Left);
         editor.*row.label = &kit::label(panelObject, row.labelName, {x, y + 54, kCellW, 16}, "", stored);
