@@ -97,15 +97,14 @@ void buildScreens(World& world, GameObject& root, TutorialMenu& m) {
 
     // 0: the barricade repair and the house search of the hub, with the three counters.
     engine::Image& repair = kit::plate(at(0), "panels0", {40, 130, 460, 330}, Look::kCard, 16);
-    kit::picture(repair.gameObject(), "Barricade", {150, 14, 160, 120}, "barricade_0");
     m.panels[0] = &repair.gameObject();
     engine::Image& houses = kit::plate(at(0), "panels1", {540, 130, 500, 330}, Look::kCard, 16);
     kit::picture(houses.gameObject(), "HouseA", {50, 20, 160, 160}, "world_town_2");
     kit::picture(houses.gameObject(), "HouseB", {290, 20, 160, 160}, "world_town_0");
     houses.gameObject().setActive(false);
     m.panels[1] = &houses.gameObject();
-    m.health_txt = &counter(at(0), "health_txt", {70, 280, 160, 0}, "lesson_health");
-    m.restore_txt = &counter(at(0), "restore_txt", {300, 280, 180, 0}, "lesson_restore");
+    m.health_txt = &counter(at(0), "health_txt", {70, 370, 160, 0}, "lesson_health");
+    m.restore_txt = &counter(at(0), "restore_txt", {300, 370, 180, 0}, "lesson_restore");
     m.hours_txt = &counter(at(0), "hours_txt", {860, 10, 200, 0}, "lesson_hours");
 
     // 1: what the search brought home.
@@ -192,7 +191,7 @@ void buildScreens(World& world, GameObject& root, TutorialMenu& m) {
 
 void buildHints(World& world, GameObject& root, TutorialMenu& m) {
     const float fx = kFrame.x, fy = kFrame.y;
-    Hint ferst = hint(world, root, "ferst", {fx + 160, fy + 380, 220, 64}, "lesson_repair", "lesson_hint_ferst");
+    Hint ferst = hint(world, root, "ferst", {fx + 160, fy + 140, 220, 64}, "lesson_repair", "lesson_hint_ferst");
     engine::bind<&TutorialMenu::OnChange>(*ferst.button, m);
     ferst.object->setActive(true);
     m.ferst = ferst.object;
