@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UiControl.h"
 #include "engine/ui/UiSystem.h"
 
@@ -186,6 +187,13 @@ std::string ScriptRunner::pressName(const ScriptCommand& cmd) {
 }
 
 std::string ScriptRunner::click(UiControl& target) {
+    // An item of a scrolling list is scrolled into view first, as a player would.
+    for (const GameObject* o = target.gameObject().parent(); o; o = o->parent()) {
+        if (auto* list = o->getComponent<ScrollList>()) {
+            list->reveal(target);
+            break;
+        }
+    }
     const Vec2 centre = target.screenRect().center();
     // A tap goes where a finger would: whatever is on top at the centre takes it.
     if (world_.ui().controlAt(centre) != &target) print("blocked");

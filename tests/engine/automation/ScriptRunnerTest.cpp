@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine::test {
@@ -96,6 +97,20 @@ TEST_F(ScriptRunnerTest, PressFailsWhenNoSuchControlIsVisible) {
     // "ChekStart" alone is not a part of "NewGame.ChekStart".
     out.str("");
     EXPECT_EQ(run("press ChekStart\n"), 1);
+}
+
+TEST_F(ScriptRunnerTest, PressScrollsAListItemIntoViewFirst) {
+    ScrollList& list = ScrollList::create(*canvas, "List", {100, 100, 300, 200});
+    std::vector<int> clicks(6, 0);
+    for (int i = 0; i < 6; ++i)
+        button("Item" + std::to_string(i), {0, 0, 280, 90}, "Shop.Buy(" + std::to_string(i) + ")", &clicks[i],
+               &list.content())
+            .rect = {0, 0, 280, 90};
+    world.step(1.f / 60.f);
+    EXPECT_EQ(run("press Shop.Buy(5)\npress Shop.Buy(0)\n"), 0) << out.str();
+    EXPECT_EQ(out.str(), "script ok\n");  // nothing "blocked": each was in view when tapped
+    EXPECT_EQ(clicks, (std::vector<int>{1, 0, 0, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(list.scroll(), 0);  // back at the top for the first item
 }
 
 TEST_F(ScriptRunnerTest, PressThroughACoverPrintsBlockedAndTheCoverTakesIt) {
