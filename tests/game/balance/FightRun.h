@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/battle/Barricada.h"
+#include "game/battle/FightSpeed.h"
 #include "game/battle/PlayerManager.h"
 #include "game/battle/spawner.h"
 #include "game/battle/zommbi.h"
@@ -73,6 +74,7 @@ struct FightResult {
     uint64_t midFightHash = 0;   // the same, kMidFight seconds into the fight
     int midFightEnemies = 0;     // enemies on the field then
     std::string store;           // the store after leaving the fight (collect or return)
+    int speed = 1;               // the game speed the fight ran at
 };
 
 class FightRun {
@@ -103,12 +105,15 @@ public:
 
     // Plays the fight to its end with the bot; with `leave`, then leaves it as a player
     // would (collect after a victory, return to the town after a defeat) and keeps the store.
-    FightResult play(const Scenario& scenario, uint64_t seed, bool leave = false) {
+    // At `speed` 2 the fight's own speed control is pressed first, as a player would.
+    FightResult play(const Scenario& scenario, uint64_t seed, bool leave = false, int speed = 1) {
         FightResult r;
         ProcessingProgress& p = *ProcessingProgress::Single;
         scenario.shape(p);
         world_->random().seed(seed);
         world_->loadSceneNow(scenario.scene);
+        if (speed != 1)
+            if (FightSpeed* control = component<FightSpeed>("speed")) control->SetSpeed(speed);
         scenes::Autoplay::set(*world_, true);
         const double start = world_->time().time;
         spawner* director = component<spawner>("spawn");
@@ -133,6 +138,7 @@ public:
             }
         }
         r.seconds = world_->time().time - start;
+        r.speed = world_->speed();
         if (engine::GameObject* b = world_->find("barrikada"))
             if (auto* bar = b->getComponent<Barricada>()) r.barricade = bar->health;
         r.liveEnemies = static_cast<int>(world_->findAllWithTag("zoombi").size());
