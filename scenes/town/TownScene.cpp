@@ -86,6 +86,11 @@ T& element(GameObject& parent, const std::string& name, Rect r) {
 void house(GameObject& screen, Townscript& town, int townNumber, int i, Rect r) {
     engine::Button& b = UiFactory::button(screen, std::to_string(i), r, "", Color::white(), 18);
     b.image = TownArt::house((i * 5 + townNumber * 2 + i / 3) % TownArt::kHouseKinds);
+    // Each town's light falls on its houses.
+    constexpr std::array<Color, 6> kLight = {Color::rgb(0xE8, 0xEA, 0xF4), Color::rgb(0xFF, 0xF2, 0xDC),
+                                             Color::rgb(0xF4, 0xFF, 0xF0), Color::rgb(0xFF, 0xE4, 0xD2),
+                                             Color::rgb(0xE4, 0xE2, 0xEC), Color::rgb(0xD8, 0xCC, 0xD8)};
+    b.color = kLight[static_cast<size_t>(townNumber)];
     b.pressedTint = Color::rgb(0xD8, 0xD0, 0xB8);
     const engine::Ref<Townscript> townRef(&town);
     const engine::Ref<engine::Button> self(&b);
@@ -233,10 +238,10 @@ engine::Label& foundCell(GameObject& row, const Row& cell) {
 }
 
 void searchResult(GameObject& root, Townscript& town) {
-    kit::ModalSpec spec;
-    spec.titleKey = "town_search_result";
-    spec.width = 560;
-    const kit::Modal m = kit::modal(root, "SearchResult", spec);
+    kit::ModalSpec layout;
+    layout.titleKey = "town_search_result";
+    layout.width = 560;
+    const kit::Modal m = kit::modal(root, "SearchResult", layout);
     const Row cells[] = {{"ui_gas", TownArt::kGas, "town_found_gas"},
                          {"zvezdain", scenes::TrapArt::kStar, "town_found_stars"},
                          {"ui_gold", TownArt::kCoin, "town_found_money"},
@@ -263,10 +268,10 @@ void searchResult(GameObject& root, Townscript& town) {
 }
 
 engine::Panel& exchangePanel(GameObject& root, Townscript& town) {
-    kit::ModalSpec spec;
-    spec.titleKey = "town_exchange_title";
-    spec.width = 620;
-    const kit::Modal m = kit::modal(root, "ExchangePanel", spec);
+    kit::ModalSpec layout;
+    layout.titleKey = "town_exchange_title";
+    layout.width = 620;
+    const kit::Modal m = kit::modal(root, "ExchangePanel", layout);
     struct Offer {
         int code;
         const char* key;
@@ -301,16 +306,16 @@ using PanelBuilder = void (*)(const TownPanel&);
 
 engine::Panel& townPanel(GameObject& root, Townscript& town, const std::string& name, const std::string& titleKey,
                          PanelBuilder build) {
-    kit::ModalSpec spec;
-    spec.titleKey = titleKey;
-    spec.width = 1060;
-    spec.padding = 24;
-    const kit::Modal m = kit::modal(root, name, spec);
+    kit::ModalSpec layout;
+    layout.titleKey = titleKey;
+    layout.width = 1060;
+    layout.padding = 24;
+    const kit::Modal m = kit::modal(root, name, layout);
     // The content's room: the panel's builder lays its content out inside it.
     engine::Image& content = kit::plate(*m.body, "Content", {0, 0, 1060, 500}, Color::clear(), 0);
     content.raycastTarget = false;
     const engine::Ref<Townscript> ref(&town);
-    build(TownPanel{root.world(), content.gameObject(), content.screenRect(), *m.root, town, [ref] {
+    build(TownPanel{root.world(), content.gameObject(), content.rect, *m.root, town, [ref] {
                         if (Townscript* t = ref.get()) t->RefreshLabels();
                     }});
     return *m.panel;

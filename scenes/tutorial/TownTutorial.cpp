@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/boot/SceneIds.h"
 #include "game/localization/LocalizedLabel.h"
 #include "game/tutorial/TutorialHandler.h"
 #include "game/tutorial/TutorialStageView.h"
@@ -83,18 +84,30 @@ void stage(TutorialView& view, TutorialStageType type, const std::vector<Step>& 
 }  // namespace
 
 bool TutorialPointer::targetRect(Rect& out) const {
-    for (engine::UiControl* c : world().ui().visibleControls()) {
+    // The last such control that a tap would reach (a locked level card's cover takes the
+    // tap, so on the level map this is the open level); else the first one on show.
+    const engine::UiSystem& ui = world().ui();
+    engine::UiControl* first = nullptr;
+    engine::UiControl* reachable = nullptr;
+    for (engine::UiControl* c : ui.visibleControls()) {
         if (!c->hasBinding(target)) continue;
-        out = c->screenRect();
-        return true;
+        if (!first) first = c;
+        if (ui.controlAt(c->screenRect().center()) == c) reachable = c;
     }
-    return false;
+    engine::UiControl* chosen = reachable ? reachable : first;
+    if (!chosen) return false;
+    out = chosen->screenRect();
+    return true;
 }
 
 void TutorialPointer::Update() {
-    _hasTarget = targetRect(_target);
     engine::UiElement* b = bubble.get();
-    if (!b) return;
+    // The town's steps lead through the town: a step left on show when the player goes to a
+    // fight or the world map waits there, out of sight, until the player is back.
+    const bool inTown = world().sceneIndex() == SceneIds::kTown;
+    if (b) b->gameObject().setActive(inTown);
+    _hasTarget = inTown && targetRect(_target);
+    if (!b || !inTown) return;
     if (!_hasTarget) {
         b->rect = {640 - kBubbleW / 2, 520, kBubbleW, kBubbleH};
         return;
