@@ -5,7 +5,7 @@
 //
 //   wait S                 frames N                press BINDING [#K]      press-name NAME
 //   tap X Y    down X Y    move X Y    up          stick H V               key NAME
-//   autoplay on|off        scene    store    get KEY    text NAME    state NAME
+//   autoplay on|novice|off scene    store    get KEY    text NAME    state NAME
 //   controls   analytics   log      screenshot FILE.png                   quit
 //   expect QUERY == VALUE      expect QUERY ~ PART
 //   until QUERY == VALUE S     until QUERY ~ PART S
