@@ -21,7 +21,9 @@ const std::array<EnemyStats, EnemyTemplates::kKinds>& EnemyTemplates::stats() {
     // points and +1 blow a town), so the figures are set for the fights they first meet:
     // - the first fight (town 0's +10) sends every kind against the pump shotgun's 85 and
     //   the grenade's 90 + blast: all but the brute and the giant fall to one shell there,
-    //   the brute takes two and the giant three;
+    //   and those two take two shells each (a hit must take a walker below 0 hit points, so
+    //   the giant stays under 2 x 85 - 10), so a player with the shotgun alone keeps up;
+    //   their blows are what makes a crowd at the barricade dangerous;
     // - town 0 sends walkers only against the pistol's 15 a shot: five shots each, so the
     //   first levels are won but the barricade feels them;
     // - the runner, the armoured one, the spitter and the giant of the last town are far
@@ -36,9 +38,9 @@ const std::array<EnemyStats, EnemyTemplates::kKinds>& EnemyTemplates::stats() {
         {"zombie_runner", 60, 3, 1.0f, true, 1.0f, {0.55f, 1.45f}, 5.2f},
         {"zombie_armored", 74, 5, 0.5f, false, 1.5f, {0.75f, 1.45f}, 2.8f},
         {"zombie_child", 45, 3, 1.2f, true, 0.8f, {0.45f, 0.95f}, 6.4f},
-        {"zombie_brute", 150, 7, 0.5f, false, 1.8f, {1.15f, 1.5f}, 2.8f},
+        {"zombie_brute", 150, 6, 0.5f, false, 1.8f, {1.15f, 1.5f}, 2.8f},
         {"zombie_spitter", 70, 6, 0.6f, false, 1.2f, {0.75f, 1.45f}, 3.4f},
-        {"zombie_giant", 220, 9, 0.4f, false, 2.5f, {1.5f, 1.5f}, 2.2f},
+        {"zombie_giant", 150, 7, 0.4f, false, 2.5f, {1.5f, 1.5f}, 2.2f},
     }};
     return kStats;
 }
