@@ -258,7 +258,7 @@ HudParts BattleHud::build(engine::World& world, const FieldParts& field, bool fi
     addSoundButtons(canvas, {1266, 10}, 56);
 
     if (firstFight) {
-        engine::Label& hint = text(canvas, "hint", {300, 84, 680, 64}, "battle_hint_aim", style(24, Color::white()));
+        engine::Label& hint = text(canvas, "hint", {200, 84, 880, 64}, "battle_hint_aim", style(24, Color::white()));
         hint.style.wrap = true;
         hint.gameObject().addComponent<Deletscript>().time = 12;
     }
