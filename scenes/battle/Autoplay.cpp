@@ -33,6 +33,8 @@ constexpr float kScreenRight = 1280 - 24;
 constexpr float kFlameReach = 5.5f;
 // Seconds of urgency that a new target must gain before the bot turns away from its target.
 constexpr float kStickiness = 1.0f;
+// Reference-pixel line above the weapon switch and the ammunition panel at the bottom.
+constexpr float kFieldBottom = 615;
 
 Vec2 centreOf(const engine::GameObject& enemy) {
     const Vec2 at = enemy.transform().position2();
@@ -336,12 +338,19 @@ void AutoplayBot::playNovice(PlayerManager& player, engine::GameObject& avatar, 
         release();
         return;
     }
+    Tickstic* stick = w.findObjectOfType<Tickstic>();
+    if (holding_ && ++heldFrames_ > 2 && stick && !stick->OnClikScreen()) {
+        // The press went to a control in front of the aim stick: a player sees the gun
+        // stay silent and lifts the finger.
+        release();
+        return;
+    }
     if (!holding_ || newTarget) hand.land();
     Vec2 finger = hand.finger(view.worldToScreen(aimPoint), dt);
-    // The finger stays on the aim stick's side of the screen.
-    if (Tickstic* stick = w.findObjectOfType<Tickstic>()) {
+    // The finger stays on the aim stick's side of the field, clear of the bottom bar.
+    if (stick) {
         const engine::Rect r = stick->screenRect();
-        finger = {engine::clampf(finger.x, r.x + 1, r.x + r.w - 1), engine::clampf(finger.y, r.y + 1, r.y + r.h - 1)};
+        finger = {engine::clampf(finger.x, r.x + 1, r.x + r.w - 1), engine::clampf(finger.y, r.y + 1, kFieldBottom)};
     }
     pressAt(finger);
 }
@@ -389,6 +398,7 @@ void AutoplayBot::pressAt(Vec2 screen) {
     if (!holding_) {
         w.input().pushPointer({kPointerId, engine::PointerPhase::Down, screen});
         holding_ = true;
+        heldFrames_ = 0;
     } else {
         w.input().pushPointer({kPointerId, engine::PointerPhase::Move, screen});
     }

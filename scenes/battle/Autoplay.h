@@ -92,6 +92,7 @@ private:
     void manageNoviceWeapons(PlayerManager& player, Weapon* weapon);
 
     bool holding_ = false;
+    int heldFrames_ = 0;  // frames since the aim finger went down
     engine::Vec2 aimPoint_;
     float switchCooldown_ = 0;
     float keyCooldown_ = 0;

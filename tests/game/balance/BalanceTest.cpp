@@ -6,6 +6,9 @@
 // lane) is won by a novice most of the time and by the expert nearly always; town 5 with
 // that same gear is lost more often than won even by the expert.
 //
+// BALANCE_LOG=1 in the environment prints a line for every fight (its end, the barricade
+// left, the enemies standing); a failing threshold prints them anyway.
+//
 // Each scenario plays its 20 fights in one test: a fight takes a few seconds in the sanitizer
 // build, so the per-scenario tests are the units that run in parallel, and no fight runs twice.
 #include <gtest/gtest.h>
