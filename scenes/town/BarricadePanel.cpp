@@ -5,13 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/ui/Bind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiFactory.h"
 #include "game/battle/Barricada.h"
-#include "game/town/TownRecord.h"
+#include "game/core/progress/ProcessingProgress.h"
 #include "game/town/Upgrade_barricade.h"
 #include "scenes/art/BarricadeArt.h"
 #include "scenes/town/TownPanelParts.h"
@@ -20,58 +18,50 @@ namespace scenes::town {
 
 using engine::Rect;
 using P = TownPanelParts;
+using Corvane::Core::Progress::ProcessingProgress;
 
 Upgrade_barricade& buildBarricadePanel(engine::World& /*world*/, engine::GameObject& frame) {
     art::BarricadeArt::registerImages();
-    const engine::Vec2 size = P::room(frame);
-    auto& screen = frame.addComponent<Upgrade_barricade>();
-    P::title(frame, "barricade_title");
+    const engine::Vec2 size{760, 430};
+    engine::GameObject& sheet = P::sheet(frame, size);
+    auto& screen = sheet.addComponent<Upgrade_barricade>();
 
-    // The barricade as the fight shows it, on a dark inset.
-    const float pictureW = std::min(260.f, size.x * 0.32f);
-    const Rect inset{32, 80, pictureW, size.y - 180};
-    engine::Image& back = engine::UiFactory::panel(frame, "BarricadeView", inset, P::kInset, 16);
-    engine::Image& picture = engine::UiFactory::panel(back.gameObject(), "barricade", {10, 10, inset.w - 20, inset.h - 20},
-                                                      engine::Color::white(), 0);
-    picture.preserveAspect = true;
-    picture.raycastTarget = false;
-    const engine::Ref<engine::Image> pictureRef(&picture);
-    P::live(picture.gameObject(), [pictureRef] {
-        auto* progress = Corvane::Core::Progress::ProcessingProgress::Single.get();
-        engine::Image* image = pictureRef.get();
+    // The barricade as the fight shows it at the level held.
+    const Rect view{0, 0, 240, size.y};
+    engine::Image& back = kit::plate(sheet, "BarricadeView", view, P::kInset, 16);
+    engine::Image& picture = kit::picture(back.gameObject(), "barricade", {16, 16, view.w - 32, view.h - 32}, "");
+    P::live(picture.gameObject(), [ref = engine::Ref<engine::Image>(&picture)] {
+        ProcessingProgress* progress = ProcessingProgress::Single.get();
+        engine::Image* image = ref.get();
         if (!image || !progress || !progress->isLoaded()) return;
         const int level = std::clamp(progress->upgrade_barricade(), 1, Upgrade_barricade::kMaxLevel);
         image->image = art::BarricadeArt::imageName(Barricada::PictureIndex(level));
     });
 
-    // Level, price, upgrade.
-    const float x = inset.x + inset.w + 40;
-    const float w = size.x - x - 32;
-    P::text(frame, "LevelCaption", {x, 90, w, 30}, "barricade_level", P::style(24, P::kQuiet, false, engine::TextAlign::Left));
-    screen.lvl = &P::value(frame, "lvl", {x, 122, w, 70}, P::style(64, engine::Color::white(), true, engine::TextAlign::Left));
-    P::text(frame, "PriceCaption", {x, 210, w, 30}, "barricade_next", P::style(24, P::kQuiet, false, engine::TextAlign::Left));
-    screen.price = &P::value(frame, "price", {x, 242, w, 52}, P::style(44, P::kGold, true, engine::TextAlign::Left));
-    engine::Button& knopka = P::button(frame, "knopka", {x, 314, std::min(320.f, w), 72}, "barricade_upgrade", P::kGo, 28);
+    // Level, price of the next one, the upgrade, the money held.
+    const float x = view.w + 40;
+    const float w = size.x - x;
+    kit::text(sheet, "LevelCaption", {x, 4, w, 24}, "barricade_level", P::left(TextRole::Caption, Look::kMuted));
+    screen.lvl = &kit::label(sheet, "lvl", {x, 28, w, 64}, "", P::left(TextRole::Title, Look::kTitle));
+    kit::text(sheet, "PriceCaption", {x, 106, w, 24}, "barricade_next", P::left(TextRole::Caption, Look::kMuted));
+    screen.price = &kit::label(sheet, "price", {x, 130, w, 44}, "", P::left(TextRole::Number, Look::kGold));
+    engine::Button& knopka = kit::button(sheet, "knopka", {x, 190, 300, 70}, "barricade_upgrade", Look::kBonus, 28);
     engine::bind<&Upgrade_barricade::UpdateBarricada>(knopka, screen);
     screen.knopka = &knopka;
-    engine::Label& note = P::text(frame, "Note", {x, 404, w, 64}, "barricade_note",
-                                  P::style(20, P::kQuiet, false, engine::TextAlign::Left));
-    note.style.wrap = true;
+    kit::text(sheet, "Note", {x, 272, w, 60}, "barricade_note", P::left(TextRole::Note, Look::kMuted));
 
-    // The money held, as the record has it now.
-    P::text(frame, "MoneyCaption", {x, size.y - 150, w, 28}, "shop_money", P::style(22, P::kQuiet, false, engine::TextAlign::Left));
-    engine::Label& money = P::value(frame, "MoneyHeld", {x, size.y - 122, w, 40}, P::style(32, P::kGold, true, engine::TextAlign::Left));
-    const engine::Ref<engine::Label> moneyRef(&money);
-    P::live(money.gameObject(), [moneyRef] {
-        auto* progress = Corvane::Core::Progress::ProcessingProgress::Single.get();
-        if (engine::Label* l = moneyRef.get(); l && progress && progress->isLoaded())
+    kit::text(sheet, "MoneyCaption", {x, size.y - 74, 200, 24}, "shop_money", P::left(TextRole::Caption, Look::kMuted));
+    engine::Label& money =
+        kit::label(sheet, "MoneyHeld", {x, size.y - 50, 200, 44}, "", P::left(TextRole::Number, Look::kGold));
+    P::live(money.gameObject(), [ref = engine::Ref<engine::Label>(&money)] {
+        ProcessingProgress* progress = ProcessingProgress::Single.get();
+        if (engine::Label* l = ref.get(); l && progress && progress->isLoaded())
             l->setText(std::to_string(progress->Money()));
     });
 
-    // Close: what was bought is stored, then the panel closes.
-    engine::Button& close = P::button(frame, "SaveData", {size.x - 312, size.y - 84, 280, 64}, "town_save_close", engine::UiTheme::kAccent, 24);
-    engine::bind<&Upgrade_barricade::SaveData>(close, screen);
-    P::bindClose(close, frame);
+    engine::Button& close =
+        kit::button(sheet, "SaveData", {size.x - 260, size.y - 64, 260, 64}, "town_save_close", Look::kAction, 24);
+    bindSaveAndClose<&Upgrade_barricade::SaveData>(close, frame, screen);
     return screen;
 }
 

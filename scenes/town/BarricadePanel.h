@@ -13,7 +13,7 @@ class World;
 namespace scenes::town {
 
 // Fills `frame` (the panel the hub's barricade entry opens; its element's rect gives the
-// room) and returns the screen's component, whose object is `frame`.
+// room) and returns the screen's component (on the sheet it adds to `frame`).
 Upgrade_barricade& buildBarricadePanel(engine::World& world, engine::GameObject& frame);
 
 }  // namespace scenes::town

@@ -2,78 +2,62 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiFactory.h"
-#include "game/localization/LocalizedLabel.h"
+#include "scenes/kit/ModalFrame.h"
 
 namespace scenes::town {
 
-using Project::UI::Core::Localization::LocalizedLabel;
-
-engine::Vec2 TownPanelParts::room(const engine::GameObject& frame) {
-    if (const auto* e = frame.getComponent<engine::UiElement>(); e && !frame.getComponent<engine::Canvas>())
-        return {e->rect.w, e->rect.h};
-    return {engine::Canvas::kScreen.w, engine::Canvas::kScreen.h};
+engine::GameObject& TownPanelParts::sheet(engine::GameObject& frame, engine::Vec2 size) {
+    engine::Image& s = kit::plate(frame, "Sheet", {0, 0, size.x, size.y}, engine::Color::clear(), 0);
+    s.raycastTarget = false;
+    return s.gameObject();
 }
 
-engine::TextStyle TownPanelParts::style(float size, engine::Color color, bool bold, engine::TextAlign align) {
-    engine::TextStyle s;
-    s.size = size;
-    s.color = color;
-    s.bold = bold;
-    s.align = align;
-    s.shadow = true;
-    return s;
+engine::Panel* TownPanelParts::panelOf(engine::GameObject& object) {
+    for (engine::GameObject* o = &object; o; o = o->parent())
+        if (auto* panel = o->getComponent<engine::Panel>()) return panel;
+    return nullptr;
 }
 
-engine::Label& TownPanelParts::text(engine::GameObject& parent, const std::string& name, engine::Rect r,
-                                    const std::string& key, const engine::TextStyle& style) {
-    engine::Label& label = engine::UiFactory::label(parent, name, r, "", style);
-    label.gameObject().addComponent<LocalizedLabel>().key = key;
-    return label;
-}
-
-engine::Label& TownPanelParts::value(engine::GameObject& parent, const std::string& name, engine::Rect r,
-                                     const engine::TextStyle& style) {
-    return engine::UiFactory::label(parent, name, r, "", style);
-}
-
-engine::Button& TownPanelParts::button(engine::GameObject& parent, const std::string& name, engine::Rect r,
-                                       const std::string& key, engine::Color color, float textSize) {
-    engine::Button& b = engine::UiFactory::button(parent, name, r, " ", color, textSize);
-    if (engine::Label* caption = b.label()) {
-        caption->setText("");
-        caption->style.wrap = true;
-        caption->gameObject().addComponent<LocalizedLabel>().key = key;
+void TownPanelParts::saveAndClose(engine::Button& close, engine::GameObject& frame, const std::string& saveName,
+                                  std::function<void()> save) {
+    engine::Panel* panel = panelOf(frame);
+    if (!panel) {
+        close.bind(saveName, save);
+        const engine::Ref<engine::GameObject> target(&frame);
+        close.bind("TownPanels.Close", [target] {
+            if (engine::GameObject* f = target.get()) f->setActive(false);
+        });
+        return;
     }
-    return b;
-}
-
-engine::Label& TownPanelParts::title(engine::GameObject& frame, const std::string& key) {
-    const engine::Vec2 size = room(frame);
-    return text(frame, "Title", {24, 14, size.x - 48, 48}, key, style(34, engine::Color::rgb(0xF4, 0xEE, 0xE2), true));
-}
-
-void TownPanelParts::closeFrame(engine::GameObject& frame) {
-    if (auto* panel = frame.getComponent<engine::Panel>())
-        panel->close();
-    else
-        frame.setActive(false);
-}
-
-void TownPanelParts::bindClose(engine::Button& button, engine::GameObject& frame) {
-    engine::Ref<engine::GameObject> target(&frame);
-    button.bind("TownPanels.Close", [target] {
-        if (engine::GameObject* f = target.get()) closeFrame(*f);
-    });
+    // Esc, back and the panel's own close control save first as well.
+    std::function<void()> before = panel->onClose;
+    panel->onClose = [save, before] {
+        save();
+        if (before) before();
+    };
+    // The control saves and closes; the close saves once more, which changes nothing.
+    close.bind(saveName, save);
+    kit::bindClose(close, *panel);
+    if (auto* modal = panel->gameObject().getComponent<kit::ModalFrame>())
+        if (engine::Button* own = modal->close.get()) {
+            own->onClick = nullptr;
+            own->binding.clear();
+            own->bind(saveName, save);
+            kit::bindClose(*own, *panel);
+        }
 }
 
 LiveView& TownPanelParts::live(engine::GameObject& object, std::function<void()> show) {
     auto& view = object.addComponent<LiveView>();
     view.show = std::move(show);
     return view;
+}
+
+engine::TextStyle TownPanelParts::left(TextRole role, engine::Color color) {
+    return Look::style(role, color, engine::TextAlign::Left);
 }
 
 }  // namespace scenes::town

@@ -21,8 +21,8 @@ namespace {
 void drawFitted(PixelCanvas& canvas, const std::string& name, const Rect& area) {
     const engine::Bitmap* picture = engine::ImageLibrary::get(name);
     if (!picture || picture->width() == 0 || picture->height() == 0) return;
-    const float scale = std::min(area.w / static_cast<float>(picture->width()),
-                                 area.h / static_cast<float>(picture->height()));
+    const float scale =
+        std::min(area.w / static_cast<float>(picture->width()), area.h / static_cast<float>(picture->height()));
     const float w = static_cast<float>(picture->width()) * scale;
     const float h = static_cast<float>(picture->height()) * scale;
     canvas.drawImage(*picture, {area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h});
@@ -45,11 +45,16 @@ void dashedRim(PixelCanvas& canvas, const Rect& r, Color color, float width) {
 
 const char* trapPicture(int code) {
     switch (code) {
-        case 1: return TrapArt::kGas;
-        case 2: return TrapArt::kMine;
-        case 3: return TrapArt::kStar;
-        case 4: return TrapArt::kBearOpen;
-        default: return nullptr;
+        case 1:
+            return TrapArt::kGas;
+        case 2:
+            return TrapArt::kMine;
+        case 3:
+            return TrapArt::kStar;
+        case 4:
+            return TrapArt::kBearOpen;
+        default:
+            return nullptr;
     }
 }
 
@@ -59,9 +64,10 @@ engine::Bitmap TownScreenArt::drawCell(int code) {
     PixelCanvas c(kCellWidth, kCellHeight);
     const Rect patch{4, 4, kCellWidth - 8.f, kCellHeight - 8.f};
     // Trodden ground, darker where a trap lies, under a chalk rim.
-    c.fillEllipse({kCellWidth / 2.f, kCellHeight / 2.f + 4}, {patch.w / 2, patch.h / 2 - 4},
-                  Paint::radial({kCellWidth / 2.f, kCellHeight / 2.f + 4}, patch.w / 2,
-                                Color::rgb(0x2A, 0x22, 0x1A, code == 0 ? 0x50 : 0x90), Color::rgb(0x2A, 0x22, 0x1A, 0)));
+    c.fillEllipse(
+        {kCellWidth / 2.f, kCellHeight / 2.f + 4}, {patch.w / 2, patch.h / 2 - 4},
+        Paint::radial({kCellWidth / 2.f, kCellHeight / 2.f + 4}, patch.w / 2,
+                      Color::rgb(0x2A, 0x22, 0x1A, code == 0 ? 0x50 : 0x90), Color::rgb(0x2A, 0x22, 0x1A, 0)));
     if (code == 0)
         dashedRim(c, patch, Color::rgb(0xF4, 0xEE, 0xE2, 0xB0), 2.5f);
     else
