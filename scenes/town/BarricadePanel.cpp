@@ -20,10 +20,10 @@ using engine::Rect;
 using P = TownPanelParts;
 using Corvane::Core::Progress::ProcessingProgress;
 
-Upgrade_barricade& buildBarricadePanel(engine::World& /*world*/, engine::GameObject& frame) {
+void buildBarricadePanel(const TownPanel& panel) {
     art::BarricadeArt::registerImages();
     const engine::Vec2 size{760, 430};
-    engine::GameObject& sheet = P::sheet(frame, size);
+    engine::GameObject& sheet = P::sheet(panel, size);
     auto& screen = sheet.addComponent<Upgrade_barricade>();
 
     // The barricade as the fight shows it at the level held.
@@ -61,8 +61,7 @@ Upgrade_barricade& buildBarricadePanel(engine::World& /*world*/, engine::GameObj
 
     engine::Button& close =
         kit::button(sheet, "SaveData", {size.x - 260, size.y - 64, 260, 64}, "town_save_close", Look::kAction, 24);
-    bindSaveAndClose<&Upgrade_barricade::SaveData>(close, frame, screen);
-    return screen;
+    bindSaveAndClose<&Upgrade_barricade::SaveData>(close, panel, screen);
 }
 
 }  // namespace scenes::town

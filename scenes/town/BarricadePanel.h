@@ -3,17 +3,12 @@
 // button, the money held and the save-and-close control.
 #pragma once
 
-class Upgrade_barricade;
-
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
+#include "scenes/town/TownPanel.h"
 
 namespace scenes::town {
 
-// Fills `frame` (the panel the hub's barricade entry opens; its element's rect gives the
-// room) and returns the screen's component (on the sheet it adds to `frame`).
-Upgrade_barricade& buildBarricadePanel(engine::World& world, engine::GameObject& frame);
+// Builds the screen into the panel the hub made for it (see TownPanel.h); the screen's
+// component sits on the sheet it adds to the panel's box.
+void buildBarricadePanel(const TownPanel& panel);
 
 }  // namespace scenes::town

@@ -20,14 +20,14 @@ using engine::Color;
 using engine::Rect;
 using P = TownPanelParts;
 
-Chose_Weapon& buildLoadoutPanel(engine::World& world, engine::GameObject& frame) {
+void buildLoadoutPanel(const TownPanel& panel) {
     art::WeaponArt::registerImages();
     TownScreenArt::registerImages();
     const engine::Vec2 size{900, 430};
     Chose_Weapon* loadout = nullptr;
     // The loadout reads the record when it wakes: its scene data is all set inside one build.
-    world.build([&] {
-        engine::GameObject& sheet = P::sheet(frame, size);
+    panel.world.build([&] {
+        engine::GameObject& sheet = P::sheet(panel, size);
         loadout = &sheet.addComponent<Chose_Weapon>();
         for (int w = 0; w < Chose_Weapon::kWeapons; ++w)
             loadout->c1[static_cast<std::size_t>(w)] = art::WeaponArt::iconName(w);
@@ -52,7 +52,7 @@ Chose_Weapon& buildLoadoutPanel(engine::World& world, engine::GameObject& frame)
         engine::bind<&Chose_Weapon::RestartData>(undo, *loadout);
         engine::Button& close =
             kit::button(sheet, "SaveData", {size.x - 280, size.y - 64, 280, 64}, "town_save_close", Look::kAction, 24);
-        bindSaveAndClose<&Chose_Weapon::SaveData>(close, frame, *loadout);
+        bindSaveAndClose<&Chose_Weapon::SaveData>(close, panel, *loadout);
 
         // The choice panel over the sheet: an entry per owned weapon; hidden ones close up.
         engine::Image& cover = kit::plate(sheet, "panel", {-16, -16, size.x + 32, size.y + 32}, Look::kCard, 18);
@@ -75,7 +75,6 @@ Chose_Weapon& buildLoadoutPanel(engine::World& world, engine::GameObject& frame)
         }
         cover.gameObject().setActive(false);
     });
-    return *loadout;
 }
 
 }  // namespace scenes::town

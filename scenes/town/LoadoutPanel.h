@@ -3,17 +3,12 @@
 // save-and-close.
 #pragma once
 
-class Chose_Weapon;
-
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
+#include "scenes/town/TownPanel.h"
 
 namespace scenes::town {
 
-// Fills `frame` (the panel the hub's loadout entry opens; its element's rect gives the room)
-// and returns the screen's component, whose object is `frame`.
-Chose_Weapon& buildLoadoutPanel(engine::World& world, engine::GameObject& frame);
+// Builds the screen into the panel the hub made for it (see TownPanel.h); the screen's
+// component sits on the sheet it adds to the panel's box.
+void buildLoadoutPanel(const TownPanel& panel);
 
 }  // namespace scenes::town

@@ -35,10 +35,10 @@ using Corvane::Core::Progress::ProcessingProgress;
 namespace {
 
 // The field is the fight's 1280 x 720 view at this scale.
-constexpr float kScale = 0.625f;
+constexpr float kScale = 0.578f;
 constexpr Vec2 kField{1280 * kScale, 720 * kScale};
-constexpr Vec2 kCell{80, 60};
-constexpr Vec2 kSquadCell{48, 66};
+constexpr Vec2 kCell{72, 54};
+constexpr Vec2 kSquadCell{44, 62};
 
 Vec2 onField(Vec2 world) {
     const Vec2 s = L::toScreen(world);
@@ -54,12 +54,12 @@ struct Kind {
 
 }  // namespace
 
-Traps_city_plan& buildPlannerPanel(engine::World& /*world*/, engine::GameObject& frame) {
+void buildPlannerPanel(const TownPanel& panel) {
     art::BackgroundArt::registerImages();
     art::BarricadeArt::registerImages();
     TownScreenArt::registerImages();
-    const Vec2 size{1150, 540};
-    engine::GameObject& sheet = P::sheet(frame, size);
+    const Vec2 size{1072, 512};
+    engine::GameObject& sheet = P::sheet(panel, size);
     auto& plan = sheet.addComponent<Traps_city_plan>();
     plan.none_image = TownScreenArt::cell(0);
     plan.gas_image = TownScreenArt::cell(1);
@@ -131,8 +131,8 @@ Traps_city_plan& buildPlannerPanel(engine::World& /*world*/, engine::GameObject&
     engine::Label* counters[5] = {};
     for (int i = 0; i < 5; ++i) {
         const Kind& kind = kinds[i];
-        auto& toggle = engine::UiFactory::toggle(sheet, kind.name, {x, 8.f + 70.f * static_cast<float>(i), w, 62}, "",
-                                                 false, &group);
+        auto& toggle =
+            engine::UiFactory::toggle(sheet, kind.name, {x, 70.f * static_cast<float>(i), w, 62}, "", false, &group);
         toggle.look = engine::Toggle::Look::Highlight;
         toggle.color = P::kTile;
         if (engine::GameObject* caption = toggle.gameObject().findChild("Label")) caption->setActive(false);
@@ -154,12 +154,11 @@ Traps_city_plan& buildPlannerPanel(engine::World& /*world*/, engine::GameObject&
     plan.ui_trap = counters[3];
     plan.ui_People = counters[4];
 
-    engine::Button& undo = kit::button(sheet, "RestartData", {x, size.y - 132, w, 60}, "town_undo", Look::kSteel, 24);
+    engine::Button& undo = kit::button(sheet, "RestartData", {x, size.y - 124, w, 56}, "town_undo", Look::kSteel, 24);
     engine::bind<&Traps_city_plan::RestartData>(undo, plan);
     engine::Button& close =
-        kit::button(sheet, "SaveData", {x, size.y - 60, w, 60}, "town_save_close", Look::kAction, 24);
-    bindSaveAndClose<&Traps_city_plan::SaveData>(close, frame, plan);
-    return plan;
+        kit::button(sheet, "SaveData", {x, size.y - 56, w, 56}, "town_save_close", Look::kAction, 24);
+    bindSaveAndClose<&Traps_city_plan::SaveData>(close, panel, plan);
 }
 
 }  // namespace scenes::town

@@ -6,17 +6,12 @@
 // save-and-close.
 #pragma once
 
-class Traps_city_plan;
-
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
+#include "scenes/town/TownPanel.h"
 
 namespace scenes::town {
 
-// Fills `frame` (the panel the hub's planner entry opens; its element's rect gives the room)
-// and returns the screen's component (on the sheet it adds to `frame`).
-Traps_city_plan& buildPlannerPanel(engine::World& world, engine::GameObject& frame);
+// Builds the screen into the panel the hub made for it (see TownPanel.h); the screen's
+// component sits on the sheet it adds to the panel's box.
+void buildPlannerPanel(const TownPanel& panel);
 
 }  // namespace scenes::town

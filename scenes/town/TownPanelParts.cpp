@@ -1,53 +1,53 @@
 #include "scenes/town/TownPanelParts.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiFactory.h"
-#include "scenes/kit/ModalFrame.h"
 
 namespace scenes::town {
 
-engine::GameObject& TownPanelParts::sheet(engine::GameObject& frame, engine::Vec2 size) {
-    engine::Image& s = kit::plate(frame, "Sheet", {0, 0, size.x, size.y}, engine::Color::clear(), 0);
+engine::GameObject& TownPanelParts::sheet(const TownPanel& panel, engine::Vec2 size) {
+    constexpr float kTitleRow = 70;
+    const float x = std::max(0.f, (panel.area.w - size.x) / 2);
+    const float y = kTitleRow + std::max(0.f, (panel.area.h - kTitleRow - size.y) / 2 - 6);
+    engine::Image& s = kit::plate(panel.box, "Sheet", {x, y, size.x, size.y}, engine::Color::clear(), 0);
     s.raycastTarget = false;
     return s.gameObject();
 }
 
-engine::Panel* TownPanelParts::panelOf(engine::GameObject& object) {
-    for (engine::GameObject* o = &object; o; o = o->parent())
-        if (auto* panel = o->getComponent<engine::Panel>()) return panel;
-    return nullptr;
-}
-
-void TownPanelParts::saveAndClose(engine::Button& close, engine::GameObject& frame, const std::string& saveName,
+void TownPanelParts::saveAndClose(engine::Button& close, const TownPanel& panel, const std::string& saveName,
                                   std::function<void()> save) {
-    engine::Panel* panel = panelOf(frame);
-    if (!panel) {
-        close.bind(saveName, save);
-        const engine::Ref<engine::GameObject> target(&frame);
-        close.bind("TownPanels.Close", [target] {
-            if (engine::GameObject* f = target.get()) f->setActive(false);
-        });
-        return;
-    }
-    // Esc, back and the panel's own close control save first as well.
-    std::function<void()> before = panel->onClose;
-    panel->onClose = [save, before] {
-        save();
-        if (before) before();
+    const std::string closeName = panel.frame.name() + ".Close";
+    const engine::Ref<engine::GameObject> frameRef(&panel.frame);
+    auto hide = [frameRef] {
+        engine::GameObject* f = frameRef.get();
+        if (!f) return;
+        if (auto* stacked = f->getComponent<engine::Panel>())
+            stacked->close();
+        else
+            f->setActive(false);
     };
-    // The control saves and closes; the close saves once more, which changes nothing.
+    // The control saves and closes; a panel's own close saves once more, which changes nothing.
     close.bind(saveName, save);
-    kit::bindClose(close, *panel);
-    if (auto* modal = panel->gameObject().getComponent<kit::ModalFrame>())
-        if (engine::Button* own = modal->close.get()) {
-            own->onClick = nullptr;
-            own->binding.clear();
-            own->bind(saveName, save);
-            kit::bindClose(*own, *panel);
+    close.bind(closeName, hide);
+    if (engine::GameObject* own = panel.box.findChild("Close"))
+        if (auto* button = own->getComponent<engine::Button>()) {
+            button->onClick = nullptr;
+            button->binding.clear();
+            button->bind(saveName, save);
+            button->bind(closeName, hide);
         }
+    if (auto* stacked = panel.frame.getComponent<engine::Panel>()) {
+        std::function<void()> before = stacked->onClose;
+        stacked->onClose = [save, before] {
+            save();
+            if (before) before();
+        };
+    }
 }
 
 LiveView& TownPanelParts::live(engine::GameObject& object, std::function<void()> show) {

@@ -13,12 +13,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/town/TownPanel.h"
 
 namespace engine {
 class Button;
 class GameObject;
 class Label;
-class Panel;
 }  // namespace engine
 
 namespace scenes::town {
@@ -42,14 +42,13 @@ struct TownPanelParts {
     static constexpr engine::Color kTile = engine::Color::rgb(0x35, 0x3F, 0x50);
     static constexpr engine::Color kTileDim = engine::Color::rgb(0x22, 0x27, 0x30);
 
-    // An element of `size` under `frame` (a panel's body) that the screen's controls are
-    // placed on; the panel's card sizes to it.
-    static engine::GameObject& sheet(engine::GameObject& frame, engine::Vec2 size);
-    // The panel that `object` is part of (the nearest engine::Panel above it), or null.
-    static engine::Panel* panelOf(engine::GameObject& object);
-    // `close` runs `save` and then closes the panel of `frame`; the panel's own close
-    // control and Esc / back save too. Without a panel the control hides `frame`.
-    static void saveAndClose(engine::Button& close, engine::GameObject& frame, const std::string& saveName,
+    // The element the screen's controls are placed on: `size`, centred in the panel's box
+    // below its title row.
+    static engine::GameObject& sheet(const TownPanel& panel, engine::Vec2 size);
+    // `close` runs `save` and then closes the panel ("<Screen>.SaveData+<Panel>.Close"); the
+    // box's own close control is bound the same way, and Esc / back save too when the panel
+    // is on the kit's panel stack.
+    static void saveAndClose(engine::Button& close, const TownPanel& panel, const std::string& saveName,
                              std::function<void()> save);
     // Adds a LiveView to `object`.
     static LiveView& live(engine::GameObject& object, std::function<void()> show);
@@ -59,9 +58,9 @@ struct TownPanelParts {
 
 // Binds `control` to `Method` of `screen` and then closes the screen's panel (see above).
 template <auto Method, class Screen>
-void bindSaveAndClose(engine::Button& control, engine::GameObject& frame, Screen& screen) {
+void bindSaveAndClose(engine::Button& control, const TownPanel& panel, Screen& screen) {
     const engine::Ref<Screen> ref(&screen);
-    TownPanelParts::saveAndClose(control, frame, engine::bindingName<Method>(), [ref] {
+    TownPanelParts::saveAndClose(control, panel, engine::bindingName<Method>(), [ref] {
         if (Screen* s = ref.get()) (s->*Method)();
     });
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/core/progress/ProcessingProgress.h"
 #include "game/core/progress/SlashList.h"
+#include "game/localization/StringTableService.h"
 #include "game/town/Upgrade_weapon.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/town/TownPanelParts.h"
@@ -32,15 +33,14 @@ constexpr float kDamageTop = 320;
 constexpr float kFireRateTop = 8;
 constexpr float kMagazineTop = 32;
 
-// A caption, the bar and its value as a number.
+// A caption with the value as a number on its right, and the bar under it.
 engine::Slider& statBar(engine::GameObject& parent, const std::string& name, const std::string& key, Rect r, float top,
                         Color fill) {
-    kit::text(parent, name + "Caption", {r.x, r.y, 190, r.h}, key, P::left(TextRole::Body, Look::kMuted));
-    engine::Slider& bar =
-        engine::UiFactory::bar(parent, name, {r.x + 196, r.y + 9, r.w - 196 - 90, r.h - 18}, 0, top, 0);
+    kit::text(parent, name + "Caption", {r.x, r.y, r.w - 90, 24}, key, P::left(TextRole::Caption, Look::kMuted));
+    engine::Label& number = kit::label(parent, name + "Value", {r.x + r.w - 90, r.y, 90, 24}, "",
+                                       Look::style(TextRole::Caption, Look::kText, TextAlign::Right));
+    engine::Slider& bar = engine::UiFactory::bar(parent, name, {r.x, r.y + 26, r.w, 20}, 0, top, 0);
     bar.fillColor = fill;
-    engine::Label& number = kit::label(parent, name + "Value", {r.x + r.w - 84, r.y, 84, r.h}, "",
-                                       Look::style(TextRole::Body, Look::kText, TextAlign::Right));
     P::live(number.gameObject(),
             [bar = engine::Ref<engine::Slider>(&bar), number = engine::Ref<engine::Label>(&number)] {
                 engine::Slider* b = bar.get();
@@ -65,27 +65,33 @@ engine::Button& priceButton(engine::GameObject& parent, const std::string& name,
     return b;
 }
 
+// A caption over a number.
+engine::Label& held(engine::GameObject& parent, const std::string& name, const std::string& key, Rect r, Color color) {
+    kit::text(parent, name + "Caption", {r.x, r.y, r.w, 22}, key, P::left(TextRole::Caption, Look::kMuted));
+    return kit::label(parent, name, {r.x, r.y + 22, r.w, 40}, "", P::left(TextRole::Number, color));
+}
+
 }  // namespace
 
-Upgrade_weapon& buildWeaponShopPanel(engine::World& /*world*/, engine::GameObject& frame) {
+void buildWeaponShopPanel(const TownPanel& panel) {
     art::WeaponArt::registerImages();
-    const engine::Vec2 size{1140, 540};
-    engine::GameObject& sheet = P::sheet(frame, size);
+    const engine::Vec2 size{1072, 512};
+    engine::GameObject& sheet = P::sheet(panel, size);
     auto& shop = sheet.addComponent<Upgrade_weapon>();
     for (int w = 0; w < Upgrade_weapon::kWeapons; ++w)
         shop.c1[static_cast<std::size_t>(w)] = art::WeaponArt::iconName(w);
     const engine::Ref<Upgrade_weapon> shopRef(&shop);
 
     // The selectors: two columns of weapon icons; owned weapons stand out, the one on show is lit.
-    const Rect list{0, 0, 300, size.y};
+    const Rect list{0, 0, 280, size.y};
     engine::Image& listBack = kit::plate(sheet, "Selectors", list, P::kInset, 16);
     const std::vector<Rect> cells =
-        engine::Layout::grid({0, 0, list.w, list.h - 80}, {136, 68}, Upgrade_weapon::kWeapons, 2, {10, 8});
+        engine::Layout::grid({0, 0, list.w, list.h - 64}, {124, 62}, Upgrade_weapon::kWeapons, 2, {10, 8});
     std::vector<engine::Ref<engine::Button>> selectors;
     for (int w = 0; w < Upgrade_weapon::kWeapons; ++w) {
         engine::Button& s = kit::button(listBack.gameObject(), "weapon_" + std::to_string(w),
                                         cells[static_cast<std::size_t>(w)], "", P::kTile);
-        kit::picture(s.gameObject(), "Icon", {6, 4, 124, 60}, art::WeaponArt::iconName(w));
+        kit::picture(s.gameObject(), "Icon", {6, 4, 112, 54}, art::WeaponArt::iconName(w));
         engine::bind<&Upgrade_weapon::Upload_data>(s, shop, w);
         engine::bind<&Upgrade_weapon::AmmoWIbor>(s, shop, w);
         selectors.emplace_back(&s);
@@ -100,12 +106,12 @@ Upgrade_weapon& buildWeaponShopPanel(engine::World& /*world*/, engine::GameObjec
                 b->color =
                     static_cast<int>(w) == s->choseweapon ? Look::kEmber : (owned[w] == 1 ? P::kTile : P::kTileDim);
     });
-    engine::Button& undo = kit::button(listBack.gameObject(), "RestartData", {12, list.h - 72, list.w - 24, 60},
-                                       "town_undo", Look::kSteel, 24);
+    engine::Button& undo = kit::button(listBack.gameObject(), "RestartData", {12, list.h - 62, list.w - 24, 52},
+                                       "town_undo", Look::kSteel, 22);
     engine::bind<&Upgrade_weapon::RestartData>(undo, shop);
 
-    // The weapon on show: name and level, picture, what is held.
-    const float cx = list.w + 28;
+    // The weapon on show: name and level, picture, and its bars beside it.
+    const float cx = list.w + 24;
     const float cw = size.x - cx;
     shop.nameweapon =
         &kit::label(sheet, "nameweapon", {cx, 0, cw - 160, 44}, "", P::left(TextRole::Heading, Look::kTitle));
@@ -116,55 +122,49 @@ Upgrade_weapon& buildWeaponShopPanel(engine::World& /*world*/, engine::GameObjec
         engine::Label* l = ref.get();
         if (!s || !l) return;
         const auto w = static_cast<std::size_t>(s->choseweapon);
-        l->setText(s->w1[w] == 1 ? "Lv " + std::to_string(s->upgrade[w]) : "");
+        const std::string caption =
+            Project::Core::Localization::StringTableService::instance().text("Ui", "shop_level");
+        l->setText(s->w1[w] == 1 ? caption + " " + std::to_string(s->upgrade[w]) : "");
     });
-    const Rect stage{cx, 54, 400, 210};
+    const Rect stage{cx, 52, 360, 190};
     engine::Image& iconBack = kit::plate(sheet, "IconBack", stage, P::kInset, 16);
     shop.icon = &kit::picture(iconBack.gameObject(), "icon", {16, 16, stage.w - 32, stage.h - 32}, "");
-
-    const float bx = stage.x + stage.w + 24;
+    const float bx = stage.x + stage.w + 28;
     const float bw = size.x - bx;
-    kit::text(sheet, "TicketsCaption", {bx, 54, bw / 2, 22}, "shop_tickets", P::left(TextRole::Caption, Look::kMuted));
-    shop.buy_ticket =
-        &kit::label(sheet, "buy_ticket", {bx, 76, bw / 2, 40}, "", P::left(TextRole::Number, Look::kTicket));
-    kit::text(sheet, "MoneyCaption", {bx + bw / 2, 54, bw / 2, 22}, "shop_money",
-              P::left(TextRole::Caption, Look::kMuted));
-    shop.money = &kit::label(sheet, "money", {bx + bw / 2, 76, bw / 2, 40}, "", P::left(TextRole::Number, Look::kGold));
-    kit::text(sheet, "CartridgesCaption", {bx, 126, bw, 22}, "shop_cartridges",
-              P::left(TextRole::Caption, Look::kMuted));
-    shop.countammo = &kit::label(sheet, "countammo", {bx, 148, bw, 40}, "", P::left(TextRole::Number, Look::kText));
+    shop.damage = &statBar(sheet, "damage", "shop_damage", {bx, 56, bw, 48}, kDamageTop, Color::rgb(0xD8, 0x3A, 0x32));
+    shop.firerate =
+        &statBar(sheet, "firerate", "shop_firerate", {bx, 120, bw, 48}, kFireRateTop, Color::rgb(0xF2, 0xB8, 0x28));
+    shop.magaz =
+        &statBar(sheet, "magaz", "shop_magazine", {bx, 184, bw, 48}, kMagazineTop, Color::rgb(0x4A, 0xA8, 0xE0));
+
+    // What is held: tickets, money, cartridges of the weapon on show.
+    const float third = cw / 3;
+    shop.buy_ticket = &held(sheet, "buy_ticket", "shop_tickets", {cx, 262, third, 62}, Look::kTicket);
+    shop.money = &held(sheet, "money", "shop_money", {cx + third, 262, third, 62}, Look::kGold);
+    shop.countammo = &held(sheet, "countammo", "shop_cartridges", {cx + 2 * third, 262, third, 62}, Look::kText);
 
     // Buy (not owned) or upgrade and ammunition (owned), each with its price.
+    const float half = (cw - 24) / 2;
     engine::Label* price = nullptr;
-    engine::Button& buy = priceButton(sheet, "button_buy", {bx, 204, bw, 60}, "shop_buy", Look::kBonus, "price_ticket",
-                                      Look::kTicket, price);
+    engine::Button& buy = priceButton(sheet, "button_buy", {cx, 346, half, 64}, "shop_buy", Look::kBonus,
+                                      "price_ticket", Look::kTicket, price);
     shop.price_ticket = price;
     engine::bind<&Upgrade_weapon::ByuWeapon>(buy, shop);
     shop.button_buy = &buy;
-    engine::Button& up = priceButton(sheet, "button_upgrade", {bx, 204, bw, 60}, "shop_upgrade", Look::kBonus,
+    engine::Button& up = priceButton(sheet, "button_upgrade", {cx, 346, half, 64}, "shop_upgrade", Look::kBonus,
                                      "upgradeprice", Look::kGold, price);
     shop.upgradeprice = price;
     engine::bind<&Upgrade_weapon::UpgradeGun>(up, shop);
     shop.button_upgrade = &up;
-    engine::Button& ammo = priceButton(sheet, "button_ammo", {bx, 276, bw, 60}, "shop_ammo", Look::kAction, "ammoprice",
-                                       Look::kGold, price);
+    engine::Button& ammo = priceButton(sheet, "button_ammo", {cx + half + 24, 346, half, 64}, "shop_ammo",
+                                       Look::kAction, "ammoprice", Look::kGold, price);
     shop.ammoprice = price;
     engine::bind<&Upgrade_weapon::BuyAmmo>(ammo, shop);
     shop.button_ammo = &ammo;
 
-    // The three bars.
-    const float barsY = 346;
-    shop.damage =
-        &statBar(sheet, "damage", "shop_damage", {cx, barsY, cw, 40}, kDamageTop, Color::rgb(0xD8, 0x3A, 0x32));
-    shop.firerate = &statBar(sheet, "firerate", "shop_firerate", {cx, barsY + 46, cw, 40}, kFireRateTop,
-                             Color::rgb(0xF2, 0xB8, 0x28));
-    shop.magaz =
-        &statBar(sheet, "magaz", "shop_magazine", {cx, barsY + 92, cw, 40}, kMagazineTop, Color::rgb(0x4A, 0xA8, 0xE0));
-
     engine::Button& close =
         kit::button(sheet, "SaveData", {size.x - 280, size.y - 56, 280, 56}, "town_save_close", Look::kAction, 24);
-    bindSaveAndClose<&Upgrade_weapon::SaveData>(close, frame, shop);
-    return shop;
+    bindSaveAndClose<&Upgrade_weapon::SaveData>(close, panel, shop);
 }
 
 }  // namespace scenes::town

@@ -4,17 +4,12 @@
 // ammunition controls with their prices, tickets and money held, undo and save-and-close.
 #pragma once
 
-class Upgrade_weapon;
-
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
+#include "scenes/town/TownPanel.h"
 
 namespace scenes::town {
 
-// Fills `frame` (the panel the hub's shop entry opens; its element's rect gives the room) and
-// returns the screen's component, whose object is `frame`.
-Upgrade_weapon& buildWeaponShopPanel(engine::World& world, engine::GameObject& frame);
+// Builds the screen into the panel the hub made for it (see TownPanel.h); the screen's
+// component sits on the sheet it adds to the panel's box.
+void buildWeaponShopPanel(const TownPanel& panel);
 
 }  // namespace scenes::town

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "TownFixture.h"
+#include "ScreensFixture.h"
 #include "engine/Log.h"
 
 namespace {
 
-class Chose_WeaponTest : public testsupport::TownFixture {
+class Chose_WeaponTest : public testsupport::ScreensFixture {
 protected:
     Chose_Weapon& open() {
         world().build([&] {

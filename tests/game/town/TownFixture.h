@@ -1,73 +1,105 @@
-// TownFixture: a booted game (progress service with a real store file, tutorial handler) and
-// helpers to build a town screen's controls in a test world: labels, buttons, toggles and
-// images named after the fields they fill. tutorialStage() gives the tutorial a running stage
-// of many steps, so a test can count the steps a screen reports.
+// TownFixture: a booted record (BootFixture) and the smallest town that shows the hub's
+// behaviour: Townscript with its labels, the three hit-point buttons, the search control and
+// six town screens whose houses are buttons "0", "1"... each with its "Mark" image and its
+// "Hours" label. open() builds the town and runs its start; a preset changes the record
+// first, as a save from earlier play would.
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include <functional>
 #include <string>
+#include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
-#include "game/tutorial/TutorialStageView.h"
-#include "game/tutorial/TutorialStepView.h"
-#include "game/tutorial/TutorialView.h"
+#include "game/core/boot/CoroutinesContainer.h"
+#include "game/town/HouseMark.h"
+#include "game/town/Townscript.h"
 #include "support/BootFixture.h"
 
 namespace testsupport {
 
-class TownFixture : public ::testing::Test {
-protected:
-    using ProgressData = Corvane::Core::Progress::ProgressData;
+class TownFixture {
+public:
+    using Record = Corvane::Core::Progress::ProcessingProgress;
 
-    void SetUp() override { ASSERT_TRUE(game.boot()); }
+    explicit TownFixture(int housesPerTown = 10) : houses_(housesPerTown) {}
 
-    ProgressData& data() { return game.progress().data(); }
-    engine::World& world() { return *game.world; }
+    bool boot() { return f.boot(); }
+    Record& record() { return f.progress(); }
 
-    template <class T>
-    T* make(const std::string& name, engine::GameObject* parent = nullptr) {
-        return &world().createObject(name, parent).addComponent<T>();
-    }
-    engine::Label* label(const std::string& name) { return make<engine::Label>(name); }
-    engine::Button* button(const std::string& name) { return make<engine::Button>(name); }
-    engine::Toggle* toggle(const std::string& name) { return make<engine::Toggle>(name); }
-
-    // Starts stage UpWeapon with `steps` steps; stepsDone() counts the steps reported since.
-    void tutorialStage(int steps = 40) {
-        using namespace Project::UI::Meta::Tutorial;
-        auto* handler = Project::Meta::Tutorial::Services::TutorialHandler::Single.get();
-        ASSERT_NE(handler, nullptr);
-        world().build([&] {
-            auto& view = world().createObject("view", &handler->gameObject()).addComponent<TutorialView>();
-            view.tutorialHandler = handler;
-            handler->tutorialView = &view;
-            engine::GameObject& stageObject = world().createObject("stage", &view.gameObject());
-            stage_ = &stageObject.addComponent<TutorialStageView>();
-            stage_->stageType = Project::Meta::Tutorial::Services::TutorialStageType::UpWeapon;
-            for (int i = 0; i < steps; ++i) {
-                engine::GameObject& stepObject = world().createObject("step", &stageObject);
-                stage_->steps.push_back(&stepObject.addComponent<TutorialStepView>());
-                stepObject.setActive(false);
+    // Builds the town scene's hub with `before` applied to the record, then runs its start.
+    Townscript& open(const std::function<void(Record&)>& before = {}) {
+        if (before) before(record());
+        engine::World& w = *f.world;
+        w.build([&] {
+            if (!Project::Scripts::Core::Coroutines::CoroutinesContainer::Single())
+                w.createObject("routines").addComponent<Project::Scripts::Core::Coroutines::CoroutinesContainer>();
+            engine::GameObject& root = w.createObject("town");
+            town = &root.addComponent<Townscript>();
+            town->PriceBarricadeHp = 100;
+            auto label = [&](const char* name) -> engine::Label* {
+                return &w.createObject(name, &root).addComponent<engine::Label>();
+            };
+            town->Tiketstore = label("Tiketstore");
+            town->gasfr = label("gasfr");
+            town->barhp = label("barhp");
+            town->servv = label("servv");
+            town->barhpup = label("barhpup");
+            town->ui_gas = label("ui_gas");
+            town->ui_gold = label("ui_gold");
+            town->ui_people = label("ui_people");
+            town->ui_hpbarricad = label("ui_hpbarricad");
+            town->ui1 = label("ui1");
+            town->ui = label("ui");
+            town->PriceBarricadeHpText = label("PriceBarricadeHpText");
+            town->Gas_ = label("Gas_");
+            town->Money_ = label("Money_");
+            town->zvezdain = label("zvezdain");
+            town->trapin = label("trapin");
+            town->minain = label("minain");
+            town->gas_baloonin = label("gas_baloonin");
+            auto button = [&](const char* name) { return &w.createObject(name, &root).addComponent<engine::Button>(); };
+            town->UpHpButton = button("UpHpButton");
+            town->DownHpButton = button("DownHpButton");
+            town->ConfirmUpHpButton = button("ConfirmUpHpButton");
+            town->SearchButton = button("SearchButton");
+            engine::GameObject& result = w.createObject("SearchResult", &root);
+            result.setActive(false);
+            town->SearchResult = &result;
+            engine::GameObject& maps = w.createObject("ScreenMaps", &root);
+            maps.setActive(false);
+            town->ScreenMaps = &maps;
+            for (int s = 0; s < Townscript::kTowns; ++s) {
+                engine::GameObject& screen = w.createObject("Screen" + std::to_string(s), &root);
+                for (int i = 0; i < houses_; ++i) {
+                    engine::GameObject& house = w.createObject(std::to_string(i), &screen);
+                    house.addComponent<engine::Button>();
+                    w.createObject(town::HouseMark::kMarkName, &house).addComponent<engine::Image>().color =
+                        town::HouseMark::kFreeColour;
+                    w.createObject("Hours", &house).addComponent<engine::Label>();
+                }
+                town->Screen[static_cast<size_t>(s)] = &screen;
             }
-            stageObject.setActive(false);
-            view.stages.push_back(stage_);
         });
-        ASSERT_TRUE(handler->TryActivateStage(Project::Meta::Tutorial::Services::TutorialStageType::UpWeapon));
-        stepsAtStart_ = stage_->currentStepId();
+        f.frames(1);
+        return *town;
     }
-    int stepsDone() const { return stage_ ? stage_->currentStepId() - stepsAtStart_ : 0; }
 
-    BootFixture game;
+    engine::Button& house(int i) { return *town->b[static_cast<size_t>(i)].get(); }
+    town::HouseState state(int i) { return town::HouseMark::state(house(i)); }
+    std::string text(const engine::Ref<engine::Label>& label) { return label.get() ? label->text() : "<none>"; }
+    // Sets the visit's house hours (they are drawn at random at the start).
+    void setHours(const std::vector<int>& hours) {
+        for (size_t i = 0; i < hours.size(); ++i) town->t[i] = hours[i];
+    }
+
+    BootFixture f;
+    Townscript* town = nullptr;
 
 private:
-    Project::UI::Meta::Tutorial::TutorialStageView* stage_ = nullptr;
-    int stepsAtStart_ = 0;
+    int houses_;
 };
 
 }  // namespace testsupport

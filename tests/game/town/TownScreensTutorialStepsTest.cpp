@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "TownFixture.h"
+#include "ScreensFixture.h"
 #include "game/town/Chose_Weapon.h"
 #include "game/town/Traps_city_plan.h"
 #include "game/town/Upgrade_barricade.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class TownScreensTutorialStepsTest : public testsupport::TownFixture {};
+class TownScreensTutorialStepsTest : public testsupport::ScreensFixture {};
 
 TEST_F(TownScreensTutorialStepsTest, EachReportingOperationAdvancesTheStageByOneStep) {
     Upgrade_weapon* shop = nullptr;

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "TownFixture.h"
+#include "ScreensFixture.h"
 #include "engine/Log.h"
 
 namespace {
 
-class Traps_city_planTest : public testsupport::TownFixture {
+class Traps_city_planTest : public testsupport::ScreensFixture {
 protected:
     Traps_city_plan& open() {
         world().build([&] {

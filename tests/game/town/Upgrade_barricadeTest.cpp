@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "TownFixture.h"
+#include "ScreensFixture.h"
 
 namespace {
 
-class Upgrade_barricadeTest : public testsupport::TownFixture {
+class Upgrade_barricadeTest : public testsupport::ScreensFixture {
 protected:
     Upgrade_barricade& screen() {
         world().build([&] {

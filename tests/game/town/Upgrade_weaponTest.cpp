@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "TownFixture.h"
+#include "ScreensFixture.h"
 
 namespace {
 
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
-class Upgrade_weaponTest : public testsupport::TownFixture {
+class Upgrade_weaponTest : public testsupport::ScreensFixture {
 protected:
     Upgrade_weapon& open() {
         world().build([&] {
