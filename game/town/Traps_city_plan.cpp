@@ -235,7 +235,12 @@ void Traps_city_plan::ShowCell(int cell) {
 
 void Traps_city_plan::ShowSquadCell(int cell) {
     if (auto* button = Nums2[static_cast<std::size_t>(cell)].get())
-        button->image = squad_[static_cast<std::size_t>(cell)] ? people_image : none_image;
+        if (!squad_[static_cast<std::size_t>(cell)])
+            button->image = none_image;
+        else if (const std::string& own = people_images[static_cast<std::size_t>(cell)]; !own.empty())
+            button->image = own;
+        else
+            button->image = people_image;
 }
 
 void Traps_city_plan::ShowStock() {

@@ -49,6 +49,9 @@ public:
     std::string zvezda_image;
     std::string trap_image;
     std::string people_image;
+    // A person's picture per squad cell (the squad member who stands there in the fight);
+    // an empty entry shows people_image.
+    std::array<std::string, kSquadCells> people_images{};
     engine::Ref<engine::Toggle> gasbaloon_toggle;
     engine::Ref<engine::Toggle> mine_toggle;
     engine::Ref<engine::Toggle> zvezda_toggle;

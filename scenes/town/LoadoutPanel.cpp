@@ -20,6 +20,9 @@ using engine::Color;
 using engine::Rect;
 using P = TownPanelParts;
 
+// The choice covers the slots entirely while it is open.
+constexpr Color kChoiceCard = Color::rgb(0x1A, 0x20, 0x2A);
+
 void buildLoadoutPanel(const TownPanel& panel) {
     art::WeaponArt::registerImages();
     TownScreenArt::registerImages();
@@ -55,7 +58,7 @@ void buildLoadoutPanel(const TownPanel& panel) {
         bindSaveAndClose<&Chose_Weapon::SaveData>(close, panel, *loadout);
 
         // The choice panel over the sheet: an entry per owned weapon; hidden ones close up.
-        engine::Image& cover = kit::plate(sheet, "panel", {-16, -16, size.x + 32, size.y + 32}, Look::kCard, 18);
+        engine::Image& cover = kit::plate(sheet, "panel", {-16, -16, size.x + 32, size.y + 32}, kChoiceCard, 18);
         loadout->panel = &cover.gameObject();
         // On the panel stack too: Esc / back close the choice before the loadout.
         cover.gameObject().addComponent<engine::Panel>().bindingName = "LoadoutChoice";

@@ -38,7 +38,7 @@ namespace {
 constexpr float kScale = 0.578f;
 constexpr Vec2 kField{1280 * kScale, 720 * kScale};
 constexpr Vec2 kCell{72, 54};
-constexpr Vec2 kSquadCell{44, 62};
+constexpr Vec2 kSquadCell{44, 56};
 
 Vec2 onField(Vec2 world) {
     const Vec2 s = L::toScreen(world);
@@ -109,6 +109,7 @@ void buildPlannerPanel(const TownPanel& panel) {
             fieldFrame.gameObject(), "Nums2_" + std::to_string(k),
             {feet.x - kSquadCell.x / 2, feet.y - kSquadCell.y + 8, kSquadCell.x, kSquadCell.y}, "", Color::white());
         cell.image = TownScreenArt::squad(false);
+        plan.people_images[static_cast<std::size_t>(k)] = TownScreenArt::squadMember(k);
         engine::bind<&Traps_city_plan::ButtonCheckpeople>(cell, plan, k);
         plan.Nums2[static_cast<std::size_t>(k)] = &cell;
     }

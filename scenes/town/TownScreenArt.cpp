@@ -76,14 +76,14 @@ engine::Bitmap TownScreenArt::drawCell(int code) {
     return c.take();
 }
 
-engine::Bitmap TownScreenArt::drawSquad(bool manned) {
+engine::Bitmap TownScreenArt::drawSquad(bool manned, int member) {
     const int w = 64, h = 88;
     PixelCanvas c(w, h);
     const Rect patch{3, 3, w - 6.f, h - 6.f};
     if (manned) {
         c.fillRoundedRect(patch, 10, Paint::solid(Color::rgb(0x2A, 0x3A, 0x2A, 0x90)));
         c.strokeRoundedRect(patch, 10, 3, Paint::solid(Color::rgb(0x5C, 0xC8, 0x4A, 0xE0)));
-        drawFitted(c, SurvivorArt::idleFrame(0, 0), {6, 6, w - 12.f, h - 10.f});
+        drawFitted(c, SurvivorArt::idleFrame(member, 0), {6, 6, w - 12.f, h - 10.f});
     } else {
         c.fillRoundedRect(patch, 10, Paint::solid(Color::rgb(0x10, 0x14, 0x1A, 0x60)));
         dashedRim(c, patch, Color::rgb(0xF4, 0xEE, 0xE2, 0xB0), 2.5f);
@@ -111,6 +111,7 @@ void TownScreenArt::registerImages() {
     for (int code = 0; code <= 4; ++code) add(cell(code), [code] { return drawCell(code); });
     add(squad(false), [] { return drawSquad(false); });
     add(squad(true), [] { return drawSquad(true); });
+    for (int k = 0; k < SurvivorArt::kCount; ++k) add(squadMember(k), [k] { return drawSquad(true, k); });
     add(kSlotEmpty, [] { return drawEmptySlot(); });
 }
 

@@ -4,7 +4,8 @@
 //   "plan.cell.{c}"   a trap cell of the plan (c 0-4: empty, gas balloon, mine, star, bear
 //                     trap): a patch of trodden ground with a chalk rim and the trap on it
 //   "plan.squad.0"    an empty squad position behind the barricade (a dashed outline)
-//   "plan.squad.5"    a manned squad position (the squad member's figure)
+//   "plan.squad.5"    a manned squad position; "plan.squad.5.{k}" manned by squad member k
+//                     (the figure the fight shows there)
 //   "loadout.slot"    the frame of a loadout slot; "loadout.empty" the picture of an empty one
 #pragma once
 
@@ -21,13 +22,15 @@ public:
 
     static std::string cell(int code) { return "plan.cell." + std::to_string(code); }
     static std::string squad(bool manned) { return manned ? "plan.squad.5" : "plan.squad.0"; }
+    // Squad position k manned by squad member k.
+    static std::string squadMember(int k) { return "plan.squad.5." + std::to_string(k); }
     static constexpr const char* kSlotEmpty = "loadout.empty";
 
     // Registers every picture above (drawn on first use); names already there are kept.
     static void registerImages();
 
     static engine::Bitmap drawCell(int code);
-    static engine::Bitmap drawSquad(bool manned);
+    static engine::Bitmap drawSquad(bool manned, int member = 0);
     static engine::Bitmap drawEmptySlot();
 };
 
