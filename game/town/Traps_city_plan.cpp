@@ -234,13 +234,13 @@ void Traps_city_plan::ShowCell(int cell) {
 }
 
 void Traps_city_plan::ShowSquadCell(int cell) {
-    if (auto* button = Nums2[static_cast<std::size_t>(cell)].get())
-        if (!squad_[static_cast<std::size_t>(cell)])
-            button->image = none_image;
-        else if (const std::string& own = people_images[static_cast<std::size_t>(cell)]; !own.empty())
-            button->image = own;
-        else
-            button->image = people_image;
+    auto* button = Nums2[static_cast<std::size_t>(cell)].get();
+    if (!button) return;
+    const std::string& own = people_images[static_cast<std::size_t>(cell)];
+    if (!squad_[static_cast<std::size_t>(cell)])
+        button->image = none_image;
+    else
+        button->image = own.empty() ? people_image : own;
 }
 
 void Traps_city_plan::ShowStock() {
