@@ -152,7 +152,8 @@ void entry(GameObject& column, Townscript& town, const std::string& name, float 
            GameObject* frame, const std::string& panelName) {
     engine::Button& b = TownUi::button(column, name, {10, y, 186, 62}, key, TownUi::kEntry, 21);
     const engine::Ref<Townscript> ref(&town);
-    const std::string target = name;
+    // The tutorial's steps point at the entry by what it opens.
+    const std::string target = panelName + ".Open";
     b.bind("Townscript.TutorialSuccessStep", [ref, target] {
         if (Townscript* t = ref.get(); t && scenes::tutorial::TownTutorial::pointsAt(target)) t->TutorialSuccessStep();
     });
