@@ -61,7 +61,12 @@ void buildLoadoutPanel(const TownPanel& panel) {
         engine::Image& cover = kit::plate(sheet, "panel", {-16, -16, size.x + 32, size.y + 32}, kChoiceCard, 18);
         loadout->panel = &cover.gameObject();
         // On the panel stack too: Esc / back close the choice before the loadout.
-        cover.gameObject().addComponent<engine::Panel>().bindingName = "LoadoutChoice";
+        auto& choice = cover.gameObject().addComponent<engine::Panel>();
+        choice.bindingName = "LoadoutChoice";
+        engine::Button& back =
+            kit::button(cover.gameObject(), "Close", {size.x - 36, 12, 56, 56}, "town_close_mark", Look::kSteel, 26);
+        back.cornerRadius = 28;
+        kit::bindClose(back, choice);
         kit::text(cover.gameObject(), "Title", {0, 14, size.x + 32, 44}, "loadout_choose",
                   Look::style(TextRole::Heading));
         engine::LayoutGroup& entries = kit::group(cover.gameObject(), "Entries", {24, 70, size.x - 16, size.y - 80},
