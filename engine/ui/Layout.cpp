@@ -115,9 +115,12 @@ Rect Flow::next(Vec2 size) {
 void LayoutGroup::arrange() {
     UiElement* self = gameObject().getComponent<UiElement>();
     std::vector<UiElement*> kids;
-    for (const auto& ch : gameObject().children())
-        if (ch->activeSelf())
-            if (UiElement* e = elementOf(*ch)) kids.push_back(e);
+    for (const auto& ch : gameObject().children()) {
+        if (!ch->activeSelf()) continue;
+        // A nested group takes its size first, so this one measures what it will be.
+        if (LayoutGroup* inner = ch->getComponent<LayoutGroup>(); inner && inner->enabled()) inner->arrange();
+        if (UiElement* e = elementOf(*ch)) kids.push_back(e);
+    }
 
     const Vec2 crossF = fraction(cross);
     Vec2 used;

@@ -2,8 +2,9 @@
 // the level cards on a small screen. Its content lives under the child object `content()`
 // (a LayoutGroup column, or a row when horizontal), which is clipped to the list's rect and
 // moved by `offset()`. A drag anywhere in it scrolls, also one that starts on a button in
-// it (the button's press is then cancelled); so does the mouse wheel over it. Items outside
-// the visible window are neither drawn nor hit.
+// it (the button's press is then cancelled); so does the mouse wheel over it. Items are drawn
+// and hit only inside the list's window; a script's `press` of an item scrolls it into view
+// first, as a player would.
 //
 //     ScrollList& list = ScrollList::create(panel, "Weapons", {20, 80, 600, 400});
 //     for (...) UiFactory::button(list.content(), name, {0, 0, 560, 90}, caption);

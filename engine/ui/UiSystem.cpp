@@ -62,8 +62,6 @@ void place(const GameObject& obj, const Rect& base, bool hittable, bool root, co
         if (!first) first = e;
         if (!e->enabled()) continue;
         const Rect screen = dynamic_cast<const Canvas*>(e) ? Canvas::kScreen : offset(own, e->rect);
-        // Wholly outside the window of a scrolled list: neither drawn nor hit.
-        if (clip && intersect(*clip, screen).w * intersect(*clip, screen).h <= 0) continue;
         out.push_back({e, screen, hittable, clip});
     }
     Rect childBase = isCanvas ? Canvas::kScreen : (first ? offset(base, first->rect) : base);

@@ -51,7 +51,9 @@ struct Look {
     static constexpr engine::Color kRewardCard = engine::Color::rgb(0x1D, 0x2A, 0x22);
     // Behind a modal panel: dark enough that nothing behind it reads as a control.
     static constexpr engine::Color kDim = engine::Color::rgb(0x04, 0x06, 0x0A, 0xD0);
-    static constexpr engine::Color kDimDefeat = engine::Color::rgb(0x18, 0x02, 0x02, 0xD0);
+    // Behind a fight's result: the field still shows through, quieted.
+    static constexpr engine::Color kDimResult = engine::Color::rgb(0x04, 0x06, 0x0A, 0xB0);
+    static constexpr engine::Color kDimDefeat = engine::Color::rgb(0x18, 0x02, 0x02, 0xB8);
 
     static constexpr float kRadius = engine::UiTheme::kRadius;
 

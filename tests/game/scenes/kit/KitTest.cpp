@@ -82,7 +82,7 @@ TEST_F(KitScreen, PressesReachWhatIsShownAndScrolledItemsFollowTheList) {
     tap(items[0]->screenRect().center());
     EXPECT_EQ(takeCalls(), (std::vector<std::string>{"Play", "Pick0"}));
 
-    // Item 3 lies below the window (y 436..536 on a list ending at 400): not hit, not listed.
+    // Item 3 lies below the window (y 436..536 on a list ending at 400): a finger cannot hit it.
     const Vec2 hidden = items[3]->screenRect().center();
     EXPECT_EQ(world.ui().controlAt(hidden), nullptr);
     tap(hidden);
