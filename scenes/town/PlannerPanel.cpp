@@ -58,7 +58,7 @@ void buildPlannerPanel(const TownPanel& panel) {
     art::BackgroundArt::registerImages();
     art::BarricadeArt::registerImages();
     TownScreenArt::registerImages();
-    const Vec2 size{1072, 512};
+    const Vec2 size{1060, 500};
     engine::GameObject& sheet = P::sheet(panel, size);
     auto& plan = sheet.addComponent<Traps_city_plan>();
     plan.none_image = TownScreenArt::cell(0);

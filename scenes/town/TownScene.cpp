@@ -8,10 +8,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/progress/ProcessingProgress.h"
 #include "game/localization/LocaleDropdown.h"
@@ -21,6 +23,7 @@
 #include "scenes/art/TownArt.h"
 #include "scenes/art/TrapArt.h"
 #include "scenes/audio/TownSounds.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/town/BarricadePanel.h"
 #include "scenes/town/HouseBadge.h"
 #include "scenes/town/LevelMapPanel.h"
@@ -40,6 +43,11 @@ using engine::UiFactory;
 using scenes::art::TownArt;
 
 namespace {
+
+// A label for a value the game writes (no string table holds it).
+engine::Label& valueLabel(GameObject& parent, const std::string& name, Rect r, const engine::TextStyle& style) {
+    return kit::label(parent, name, r, "", style);
+}
 
 constexpr int kPrice = 100;  // money per hit-point step
 constexpr std::array<int, 6> kHouses = {10, 11, 12, 13, 12, 13};
@@ -86,14 +94,14 @@ void house(GameObject& screen, Townscript& town, int townNumber, int i, Rect r) 
     });
     GameObject& o = b.gameObject();
     const Rect markRect = Rect::centered({r.w / 2, r.h / 2 + 16}, 64, 64);
-    engine::Image& mark = TownUi::icon(o, ::town::HouseMark::kMarkName, markRect, TownArt::kMark);
+    engine::Image& mark = kit::picture(o, ::town::HouseMark::kMarkName, markRect, TownArt::kMark);
     mark.color = ::town::HouseMark::kFreeColour;
     element<HouseBadge>(o, "Badge", Rect::centered({r.w / 2, r.h / 2 + 16}, 54, 54));
     // The hours this house takes, on a tag at its top right.
     engine::Image& tag = UiFactory::panel(o, "HoursTag", {r.w - 64, 0, 62, 30}, Color::rgb(0x12, 0x14, 0x1A, 0xD8), 12);
     tag.raycastTarget = false;
-    TownUi::icon(o, "HoursIcon", {r.w - 60, 4, 22, 22}, TownArt::kClock);
-    TownUi::value(o, "Hours", {r.w - 36, 0, 30, 30}, TownUi::style(20, Color::white(), TextAlign::Center, true));
+    kit::picture(o, "HoursIcon", {r.w - 60, 4, 22, 22}, TownArt::kClock);
+    valueLabel(o, "Hours", {r.w - 36, 0, 30, 30}, TownUi::style(20, Color::white(), TextAlign::Center, true));
 }
 
 GameObject& townScreen(GameObject& root, Townscript& town, int t, bool shown) {
@@ -111,21 +119,19 @@ GameObject& townScreen(GameObject& root, Townscript& town, int t, bool shown) {
 engine::Label& chip(GameObject& bar, const std::string& name, float x, float w, const std::string& icon) {
     engine::Image& back = UiFactory::panel(bar, name + "Chip", {x, 10, w, 44}, Color::rgb(0x0A, 0x0C, 0x10, 0xB0), 22);
     back.raycastTarget = false;
-    TownUi::icon(back.gameObject(), "Icon", {4, 4, 36, 36}, icon);
-    return TownUi::value(back.gameObject(), name, {44, 0, w - 52, 44},
-                         TownUi::style(24, Color::white(), TextAlign::Left, true));
+    kit::picture(back.gameObject(), "Icon", {4, 4, 36, 36}, icon);
+    return valueLabel(back.gameObject(), name, {44, 0, w - 52, 44},
+                      TownUi::style(24, Color::white(), TextAlign::Left, true));
 }
 
 void topBar(GameObject& root, Townscript& town, int location) {
     engine::Image& bar = UiFactory::panel(root, "TopBar", {0, 0, 1280, 64}, TownUi::kBar, 0);
     GameObject& b = bar.gameObject();
     const engine::Ref<Townscript> ref(&town);
-    TownUi::button(b, "BackToWorld", {8, 8, 168, 48}, "town_world_map", TownUi::kEntry, 20)
-        .bind("Townscript.BackToWorld", [ref] {
-            if (Townscript* t = ref.get()) t->BackToWorld();
-        });
-    TownUi::text(b, "TownName", {186, 0, 240, 64}, "town_name_" + std::to_string(location),
-                 TownUi::style(28, TownUi::kGold, TextAlign::Left, true));
+    engine::bind<&Townscript::BackToWorld>(
+        kit::button(b, "BackToWorld", {8, 8, 168, 48}, "town_world_map", TownUi::kEntry, 20), town);
+    kit::text(b, "TownName", {186, 0, 240, 64}, "town_name_" + std::to_string(location),
+              TownUi::style(28, TownUi::kGold, TextAlign::Left, true));
     town.Money_ = &chip(b, "Money_", 420, 150, TownArt::kCoin);
     town.Tiketstore = &chip(b, "Tiketstore", 578, 110, TownArt::kTicket);
     town.Gas_ = &chip(b, "Gas_", 696, 110, TownArt::kGas);
@@ -139,93 +145,74 @@ void topBar(GameObject& root, Townscript& town, int location) {
 }
 
 struct Frames {
-    GameObject* planner = nullptr;
-    GameObject* shop = nullptr;
-    GameObject* barricade = nullptr;
-    GameObject* loadout = nullptr;
-    GameObject* exchange = nullptr;
+    engine::Panel* planner = nullptr;
+    engine::Panel* shop = nullptr;
+    engine::Panel* barricade = nullptr;
+    engine::Panel* loadout = nullptr;
+    engine::Panel* exchange = nullptr;
 };
 
-// An entry of the left column: opens its panel and, when the tutorial points at it, reports
-// the tutorial step.
+// An entry of the left column: opens its panel and, while the tutorial points at it, reports
+// the tutorial step (a press elsewhere must not move the tutorial on).
 void entry(GameObject& column, Townscript& town, const std::string& name, float y, const std::string& key,
-           GameObject* frame, const std::string& panelName) {
-    engine::Button& b = TownUi::button(column, name, {10, y, 186, 62}, key, TownUi::kEntry, 21);
+           engine::Panel& panel) {
+    engine::Button& b = kit::button(column, name, {10, y, 186, 62}, key, TownUi::kEntry, 21);
     const engine::Ref<Townscript> ref(&town);
-    // The tutorial's steps point at the entry by what it opens.
-    const std::string target = panelName + ".Open";
+    const std::string target = panel.bindingName + ".Open";
     b.bind("Townscript.TutorialSuccessStep", [ref, target] {
         if (Townscript* t = ref.get(); t && scenes::tutorial::TownTutorial::pointsAt(target)) t->TutorialSuccessStep();
     });
-    const engine::Ref<GameObject> frameRef(frame);
-    b.bind(panelName + ".Open", [frameRef] {
-        if (GameObject* f = frameRef.get()) f->setActive(true);
-    });
+    kit::bindOpen(b, panel);
 }
 
 void leftColumn(GameObject& root, Townscript& town, const Frames& f) {
-    engine::Image& column = UiFactory::panel(root, "Entries", {0, 64, 206, 564}, Color::rgb(0x14, 0x18, 0x20, 0xB0), 0);
+    engine::Image& column = kit::plate(root, "Entries", {0, 64, 206, 564}, Color::rgb(0x14, 0x18, 0x20, 0xB0), 0);
     GameObject& c = column.gameObject();
-    entry(c, town, "PlannerEntry", 16, "town_planner", f.planner, "PlannerPanel");
-    entry(c, town, "WeaponShopEntry", 90, "town_weapon_shop", f.shop, "WeaponShopPanel");
-    entry(c, town, "BarricadeEntry", 164, "town_barricade", f.barricade, "BarricadePanel");
-    entry(c, town, "LoadoutEntry", 238, "town_loadout", f.loadout, "LoadoutPanel");
-    engine::Button& exchange =
-        TownUi::button(c, "ExchangeEntry", {10, 340, 186, 62}, "town_exchange", TownUi::kGold, 21);
+    entry(c, town, "PlannerEntry", 16, "town_planner", *f.planner);
+    entry(c, town, "WeaponShopEntry", 90, "town_weapon_shop", *f.shop);
+    entry(c, town, "BarricadeEntry", 164, "town_barricade", *f.barricade);
+    entry(c, town, "LoadoutEntry", 238, "town_loadout", *f.loadout);
+    engine::Button& exchange = kit::button(c, "ExchangeEntry", {10, 340, 186, 62}, "town_exchange", TownUi::kGold, 21);
     if (engine::Label* caption = exchange.label()) caption->style.color = Color::rgb(0x2A, 0x1E, 0x0A);
-    const engine::Ref<GameObject> frameRef(f.exchange);
-    exchange.bind("ExchangePanel.Open", [frameRef] {
-        if (GameObject* o = frameRef.get()) o->setActive(true);
-    });
+    kit::bindOpen(exchange, *f.exchange);
 }
 
 void bottomBar(GameObject& root, Townscript& town) {
     engine::Image& bar = UiFactory::panel(root, "BottomBar", {0, 628, 1280, 92}, TownUi::kBar, 0);
     GameObject& b = bar.gameObject();
     const engine::Ref<Townscript> ref(&town);
-    TownUi::icon(b, "HoursIcon", {14, 16, 52, 52}, TownArt::kClock);
-    town.ui = &TownUi::value(b, "ui", {70, 6, 60, 50}, TownUi::style(40, Color::white(), TextAlign::Left, true));
-    TownUi::text(b, "HoursCaption", {70, 54, 150, 26}, "town_hours_left",
-                 TownUi::style(17, TownUi::kQuiet, TextAlign::Left));
+    kit::picture(b, "HoursIcon", {14, 16, 52, 52}, TownArt::kClock);
+    town.ui = &valueLabel(b, "ui", {70, 6, 60, 50}, TownUi::style(40, Color::white(), TextAlign::Left, true));
+    kit::text(b, "HoursCaption", {70, 54, 150, 26}, "town_hours_left",
+              TownUi::style(17, TownUi::kQuiet, TextAlign::Left));
 
     engine::Button& search =
-        TownUi::button(b, "SearchButton", {214, 16, 172, 62}, "town_search", Color::rgb(0x3A, 0x8A, 0x4A), 26);
-    search.bind("Townscript.Search", [ref] {
-        if (Townscript* t = ref.get()) t->Search();
-    });
+        kit::button(b, "SearchButton", {214, 16, 172, 62}, "town_search", Color::rgb(0x3A, 0x8A, 0x4A), 26);
+    engine::bind<&Townscript::Search>(search, town);
     town.SearchButton = &search;
 
     // The hit-point purchase: steps down and up, their hit points and price, and the buy.
-    TownUi::text(b, "RepairCaption", {410, 4, 360, 24}, "town_repair",
-                 TownUi::style(18, TownUi::kQuiet, TextAlign::Left));
+    kit::text(b, "RepairCaption", {410, 4, 360, 24}, "town_repair", TownUi::style(18, TownUi::kQuiet, TextAlign::Left));
     engine::Button& down = UiFactory::button(b, "DownHpButton", {410, 30, 52, 52}, "-", TownUi::kEntry, 34);
-    down.bind("Townscript.Down", [ref] {
-        if (Townscript* t = ref.get()) t->Down();
-    });
-    town.ui1 = &TownUi::value(b, "ui1", {464, 30, 44, 52}, TownUi::style(30, Color::white(), TextAlign::Center, true));
+    engine::bind<&Townscript::Down>(down, town);
+    town.ui1 = &valueLabel(b, "ui1", {464, 30, 44, 52}, TownUi::style(30, Color::white(), TextAlign::Center, true));
     engine::Button& up = UiFactory::button(b, "UpHpButton", {510, 30, 52, 52}, "+", TownUi::kEntry, 34);
-    up.bind("Townscript.Up", [ref] {
-        if (Townscript* t = ref.get()) t->Up();
-    });
-    TownUi::icon(b, "HpIcon", {572, 38, 36, 36}, TownArt::kShield);
-    town.barhpup = &TownUi::value(b, "barhpup", {610, 30, 60, 52},
-                                  TownUi::style(26, Color::rgb(0x8A, 0xE0, 0x8A), TextAlign::Left, true));
-    TownUi::icon(b, "PriceIcon", {672, 38, 36, 36}, TownArt::kCoin);
-    town.PriceBarricadeHpText = &TownUi::value(b, "PriceBarricadeHpText", {710, 30, 80, 52},
-                                               TownUi::style(26, TownUi::kGold, TextAlign::Left, true));
+    engine::bind<&Townscript::Up>(up, town);
+    kit::picture(b, "HpIcon", {572, 38, 36, 36}, TownArt::kShield);
+    town.barhpup = &valueLabel(b, "barhpup", {610, 30, 60, 52},
+                               TownUi::style(26, Color::rgb(0x8A, 0xE0, 0x8A), TextAlign::Left, true));
+    kit::picture(b, "PriceIcon", {672, 38, 36, 36}, TownArt::kCoin);
+    town.PriceBarricadeHpText = &valueLabel(b, "PriceBarricadeHpText", {710, 30, 80, 52},
+                                            TownUi::style(26, TownUi::kGold, TextAlign::Left, true));
     engine::Button& confirm =
-        TownUi::button(b, "ConfirmUpHpButton", {794, 24, 150, 60}, "town_buy", Color::rgb(0x3A, 0x6A, 0xB0), 24);
-    confirm.bind("Townscript.ConfirmUpHp", [ref] {
-        if (Townscript* t = ref.get()) t->ConfirmUpHp();
-    });
+        kit::button(b, "ConfirmUpHpButton", {794, 24, 150, 60}, "town_buy", Color::rgb(0x3A, 0x6A, 0xB0), 24);
+    engine::bind<&Townscript::ConfirmUpHp>(confirm, town);
     town.DownHpButton = &down;
     town.UpHpButton = &up;
     town.ConfirmUpHpButton = &confirm;
 
-    engine::Button& fight = TownUi::button(b, "StartBattle", {1036, 10, 232, 72}, "town_fight", TownUi::kFight, 34);
-    fight.bind("Townscript.StartBattle", [ref] {
-        if (Townscript* t = ref.get()) t->StartBattle();
-    });
+    engine::Button& fight = kit::button(b, "StartBattle", {1036, 10, 232, 72}, "town_fight", TownUi::kFight, 34);
+    engine::bind<&Townscript::StartBattle>(fight, town);
 }
 
 struct Row {
@@ -234,85 +221,99 @@ struct Row {
     const char* key;
 };
 
-void searchResult(GameObject& root, Townscript& town) {
-    GameObject& box = TownUi::modal(root, "SearchResult", {330, 130, 620, 440}, "town_search_result");
-    const Row rows[] = {{"ui_gas", TownArt::kGas, "town_found_gas"},
-                        {"ui_gold", TownArt::kCoin, "town_found_money"},
-                        {"ui_people", TownArt::kPeople, "town_found_people"},
-                        {"ui_hpbarricad", TownArt::kShield, "town_found_hp"},
-                        {"zvezdain", scenes::TrapArt::kStar, "town_found_stars"},
-                        {"trapin", scenes::TrapArt::kBearOpen, "town_found_bear_traps"},
-                        {"minain", scenes::TrapArt::kMine, "town_found_mines"},
-                        {"gas_baloonin", scenes::TrapArt::kGas, "town_found_gas_balloons"}};
-    engine::Label* labels[8] = {};
-    for (int k = 0; k < 8; ++k) {
-        const float x = k < 4 ? 30.f : 320.f;
-        const float y = 84.f + static_cast<float>(k % 4) * 80.f;
-        engine::Image& back =
-            UiFactory::panel(box, std::string(rows[k].name) + "Row", {x, y, 270, 68}, Color::rgb(0x2A, 0x32, 0x42), 12);
-        back.raycastTarget = false;
-        GameObject& r = back.gameObject();
-        TownUi::icon(r, "Icon", {8, 8, 52, 52}, rows[k].icon);
-        TownUi::text(r, "Caption", {66, 4, 150, 60}, rows[k].key, TownUi::style(18, TownUi::kQuiet, TextAlign::Left));
-        labels[k] = &TownUi::value(r, rows[k].name, {196, 4, 66, 60},
-                                   TownUi::style(30, Color::white(), TextAlign::Right, true));
-    }
-    town.ui_gas = labels[0];
-    town.ui_gold = labels[1];
-    town.ui_people = labels[2];
-    town.ui_hpbarricad = labels[3];
-    town.zvezdain = labels[4];
-    town.trapin = labels[5];
-    town.minain = labels[6];
-    town.gas_baloonin = labels[7];
-    town.SearchResult = &TownUi::coverOf(box);
+// A cell of the search result: icon, caption and the found amount.
+engine::Label& foundCell(GameObject& row, const Row& cell) {
+    engine::Image& back =
+        kit::plate(row, std::string(cell.name) + "Cell", {0, 0, 270, 68}, Color::rgb(0x2A, 0x32, 0x42), 12);
+    back.raycastTarget = false;
+    GameObject& r = back.gameObject();
+    kit::picture(r, "Icon", {8, 8, 52, 52}, cell.icon);
+    kit::text(r, "Caption", {66, 4, 140, 60}, cell.key, TownUi::style(18, TownUi::kQuiet, TextAlign::Left));
+    return valueLabel(r, cell.name, {180, 4, 82, 60}, TownUi::style(30, Color::white(), TextAlign::Right, true));
 }
 
-GameObject& exchangePanel(GameObject& root, Townscript& town) {
-    GameObject& box = TownUi::modal(root, "ExchangePanel", {290, 110, 700, 500}, "town_exchange_title");
-    const engine::Ref<Townscript> ref(&town);
+void searchResult(GameObject& root, Townscript& town) {
+    kit::ModalSpec spec;
+    spec.titleKey = "town_search_result";
+    spec.width = 560;
+    const kit::Modal m = kit::modal(root, "SearchResult", spec);
+    const Row cells[] = {{"ui_gas", TownArt::kGas, "town_found_gas"},
+                         {"zvezdain", scenes::TrapArt::kStar, "town_found_stars"},
+                         {"ui_gold", TownArt::kCoin, "town_found_money"},
+                         {"trapin", scenes::TrapArt::kBearOpen, "town_found_bear_traps"},
+                         {"ui_people", TownArt::kPeople, "town_found_people"},
+                         {"minain", scenes::TrapArt::kMine, "town_found_mines"},
+                         {"ui_hpbarricad", TownArt::kShield, "town_found_hp"},
+                         {"gas_baloonin", scenes::TrapArt::kGas, "town_found_gas_balloons"}};
+    engine::Label* labels[8] = {};
+    for (int k = 0; k < 4; ++k) {
+        engine::LayoutGroup& row = kit::row(*m.body, "Row" + std::to_string(k), 20);
+        labels[2 * k] = &foundCell(row.gameObject(), cells[2 * k]);
+        labels[2 * k + 1] = &foundCell(row.gameObject(), cells[2 * k + 1]);
+    }
+    town.ui_gas = labels[0];
+    town.zvezdain = labels[1];
+    town.ui_gold = labels[2];
+    town.trapin = labels[3];
+    town.ui_people = labels[4];
+    town.minain = labels[5];
+    town.ui_hpbarricad = labels[6];
+    town.gas_baloonin = labels[7];
+    town.SearchResult = m.root;
+}
+
+engine::Panel& exchangePanel(GameObject& root, Townscript& town) {
+    kit::ModalSpec spec;
+    spec.titleKey = "town_exchange_title";
+    spec.width = 620;
+    const kit::Modal m = kit::modal(root, "ExchangePanel", spec);
     struct Offer {
         int code;
         const char* key;
         Color color;
     };
-    const Offer offers[] = {{0, "exchange_money", Color::rgb(0x3A, 0x6A, 0xB0)},
+    const Offer offers[] = {{0, "exchange_money", TownUi::kBuy},
                             {1, "exchange_gas", Color::rgb(0x9A, 0x4A, 0x32)},
                             {2, "exchange_traps", Color::rgb(0x5A, 0x5A, 0x7A)},
-                            {11, "exchange_video", Color::rgb(0x3A, 0x8A, 0x4A)}};
-    for (int k = 0; k < 4; ++k) {
-        const Offer& o = offers[k];
-        engine::Button& b = TownUi::button(box, "Exchange" + std::to_string(o.code),
-                                           {40, 80 + static_cast<float>(k) * 82, 620, 66}, o.key, o.color, 24);
-        const int code = o.code;
-        b.bind("Townscript.AddSomeBonus(" + std::to_string(code) + ")", [ref, code] {
-            if (Townscript* t = ref.get()) t->AddSomeBonus(code);
-        });
+                            {11, "exchange_video", Look::kBonus}};
+    for (const Offer& o : offers) {
+        engine::Button& b =
+            kit::button(*m.body, "Exchange" + std::to_string(o.code), {0, 0, 620, 64}, o.key, o.color, 24);
+        engine::bind<&Townscript::AddSomeBonus>(b, town, o.code);
     }
-    engine::Label& notice = TownUi::text(box, "VideoNotice", {40, 408, 620, 30}, "town_no_video",
-                                         TownUi::style(20, Color::rgb(0xFF, 0x8A, 0x7A)));
+    // The notice has a room of its own, so the card keeps its size when it shows.
+    engine::Image& room = kit::plate(*m.body, "NoticeRoom", {0, 0, 620, 30}, Color::clear(), 0);
+    room.raycastTarget = false;
+    engine::Label& notice =
+        kit::text(room.gameObject(), "VideoNotice", {0, 0, 620, 30}, "town_no_video", TownUi::style(20, Look::kAlarm));
     notice.gameObject().setActive(false);
     town.VideoNotice = &notice;
-    TownUi::icon(box, "GasIcon", {40, 446, 36, 36}, TownArt::kGas);
-    TownUi::text(box, "GasCaption", {82, 446, 200, 36}, "town_gas_held",
-                 TownUi::style(20, TownUi::kQuiet, TextAlign::Left));
-    town.gasfr =
-        &TownUi::value(box, "gasfr", {282, 446, 120, 36}, TownUi::style(24, Color::white(), TextAlign::Left, true));
-    return TownUi::coverOf(box);
+    engine::LayoutGroup& gas = kit::row(*m.body, "GasRow", 10);
+    kit::picture(gas.gameObject(), "GasIcon", {0, 0, 36, 36}, TownArt::kGas);
+    kit::text(gas.gameObject(), "GasCaption", {0, 0, 180, 36}, "town_gas_held",
+              TownUi::style(20, TownUi::kQuiet, TextAlign::Left));
+    town.gasfr = &valueLabel(gas.gameObject(), "gasfr", {0, 0, 120, 36},
+                             TownUi::style(24, Color::white(), TextAlign::Left, true));
+    return *m.panel;
 }
 
 using PanelBuilder = void (*)(const TownPanel&);
 
-GameObject& townPanel(GameObject& root, Townscript& town, const std::string& name, const std::string& titleKey,
-                      PanelBuilder build) {
-    const Rect area{80, 76, 1120, 600};
-    GameObject& box = TownUi::modal(root, name, area, titleKey);
-    GameObject& cover = TownUi::coverOf(box);
+engine::Panel& townPanel(GameObject& root, Townscript& town, const std::string& name, const std::string& titleKey,
+                         PanelBuilder build) {
+    kit::ModalSpec spec;
+    spec.titleKey = titleKey;
+    spec.width = 1060;
+    spec.padding = 24;
+    const kit::Modal m = kit::modal(root, name, spec);
+    // The content's room: the panel's builder lays its content out inside it.
+    engine::Image& content = kit::plate(*m.body, "Content", {0, 0, 1060, 500}, Color::clear(), 0);
+    content.raycastTarget = false;
     const engine::Ref<Townscript> ref(&town);
-    build(TownPanel{root.world(), box, area, cover, town, [ref] {
+    build(TownPanel{root.world(), content.gameObject(), content.screenRect(), *m.root, town, [ref] {
                         if (Townscript* t = ref.get()) t->RefreshLabels();
                     }});
-    return cover;
+    return *m.panel;
 }
 
 void sounds(GameObject& hub, Townscript& town) {
@@ -369,6 +370,11 @@ void buildTownScene(engine::World& world) {
     searchResult(root, town);
     leftColumn(column, town, frames);
     bottomBar(bottom, town);
+    // Esc / back with no panel open: back to the world map.
+    const engine::Ref<Townscript> ref(&town);
+    kit::backKey(hub, "Townscript.BackToWorld", [ref] {
+        if (Townscript* t = ref.get()) t->BackToWorld();
+    });
 }
 
 }  // namespace scenes::town

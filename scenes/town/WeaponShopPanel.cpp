@@ -75,7 +75,7 @@ engine::Label& held(engine::GameObject& parent, const std::string& name, const s
 
 void buildWeaponShopPanel(const TownPanel& panel) {
     art::WeaponArt::registerImages();
-    const engine::Vec2 size{1072, 512};
+    const engine::Vec2 size{1060, 500};
     engine::GameObject& sheet = P::sheet(panel, size);
     auto& shop = sheet.addComponent<Upgrade_weapon>();
     for (int w = 0; w < Upgrade_weapon::kWeapons; ++w)
