@@ -24,6 +24,16 @@ void Chose_Weapon::Awake() {
 
 void Chose_Weapon::OnEnable() {
     ShowEntries();
+    // A weapon taken back in the shop since it was chosen leaves its slot.
+    const std::array<bool, kWeapons> owned = Owned();
+    for (int s = 0; s < kSlots; ++s) {
+        int& w = slots_[static_cast<std::size_t>(s)];
+        if (w == kEmpty || owned[static_cast<std::size_t>(w)]) continue;
+        engine::Log::info("Chose_Weapon: weapon " + std::to_string(w) + " is no longer owned; slot " +
+                          std::to_string(s + 1) + " is empty");
+        w = kEmpty;
+        ShowSlot(s);
+    }
 }
 
 std::array<bool, Chose_Weapon::kWeapons> Chose_Weapon::Owned() {

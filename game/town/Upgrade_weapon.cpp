@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
@@ -124,7 +125,10 @@ void Upgrade_weapon::RestartData() {
         Money = town::saturatingAdd(Money, unsavedMoney_);
         tiket = town::saturatingAdd(tiket, unsavedTickets_);
         for (std::size_t i = 0; i < kWeapons; ++i) {
-            if (unsavedBought_[i]) w1[i] = 0;
+            if (unsavedBought_[i]) {
+                w1[i] = 0;
+                DropFromLoadout(static_cast<int>(i));
+            }
             upgrade[i] = town::saturatingAdd(upgrade[i], -unsavedLevels_[i]);
         }
         for (std::size_t k = 0; k + 1 < kWeapons; ++k)
@@ -136,6 +140,21 @@ void Upgrade_weapon::RestartData() {
     unsavedLevels_ = {};
     unsavedCartridges_ = {};
     StartSequence();
+}
+
+void Upgrade_weapon::DropFromLoadout(int a) {
+    auto* progress = town::liveProgress("Upgrade_weapon");
+    if (!progress) return;
+    std::vector<std::string> slots = Helpers::readSlashItems(progress->ChoseWeapon());
+    bool changed = false;
+    for (std::string& slot : slots)
+        if (Helpers::toInt(slot) == a) {
+            slot = "0";
+            changed = true;
+        }
+    if (!changed) return;
+    engine::Log::info("Upgrade_weapon: weapon " + std::to_string(a) + " was taken back; its loadout slot is empty");
+    progress->ChoseWeapon() = Helpers::writeSlashList(slots);
 }
 
 void Upgrade_weapon::Upload_data(int a) {

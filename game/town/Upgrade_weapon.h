@@ -124,6 +124,8 @@ private:
     void ShowOwned(int a);
     void ShowNotOwned(int a);
     void RequestName(int a);
+    // Empties the saved loadout's slots that hold weapon a (taken back by the undo).
+    void DropFromLoadout(int a);
     void StartSequence();
     static bool ValidWeapon(int a) { return a >= 0 && a < kWeapons; }
 

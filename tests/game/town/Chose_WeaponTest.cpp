@@ -88,6 +88,13 @@ TEST_F(Chose_WeaponTest, AWeaponBoughtInThisVisitCanBeChosenAndOneNotOwnedCannot
     data().Weapon = "1/0/0/0/0/0/0/0/0/0/0/";  // the purchase was taken back in the shop
     loadout->SaveData();
     EXPECT_EQ(data().ChoseWeapon, "0/0/");
+    data().Weapon = "1/0/0/0/1/0/0/0/0/0/0/";
+    loadout->OpenPanel();
+    loadout->ChooseWeapon(4);
+    data().Weapon = "1/0/0/0/0/0/0/0/0/0/0/";  // taken back again: the screen reopens without it
+    loadout->gameObject().setActive(false);
+    loadout->gameObject().setActive(true);
+    EXPECT_EQ(slots(), "None1 None1");
 }
 
 TEST_F(Chose_WeaponTest, RestartDataShowsTheSavedLoadoutAgainAndSaveDataStoresIt) {

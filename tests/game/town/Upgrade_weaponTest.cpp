@@ -176,6 +176,18 @@ TEST_F(Upgrade_weaponTest, RestartDataTakesBackWhatWasNotSavedAndGivesBackExactl
     EXPECT_EQ(data().Tickets, 27);
 }
 
+TEST_F(Upgrade_weaponTest, AWeaponTakenBackLeavesTheLoadout) {
+    data().Tickets = 25;
+    open();
+    select(3);
+    shop->ByuWeapon();
+    data().ChoseWeapon = "3/1/";  // the loadout took it (and saved) before the undo
+    shop->RestartData();
+    EXPECT_EQ(data().Weapon, "1/0/0/0/0/0/0/0/0/0/0/");
+    EXPECT_EQ(data().ChoseWeapon, "0/1/");
+    EXPECT_EQ(data().Tickets, 25);
+}
+
 TEST_F(Upgrade_weaponTest, PricesComeFromTheLiveRecordAndSavesWriteNoStaleCopy) {
     data().Weapon = "1/1/0/0/0/0/0/0/0/0/0/";
     data().Money = 1000;
