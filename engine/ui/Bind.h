@@ -7,7 +7,8 @@
 //     engine::bind<&PlayerManager::ChangeWeapon>(toggle, avatar);  // a toggle: called on change
 //
 // The text is "Class.Method" with the class's own name (no namespaces), taken from the member
-// pointer at compile time; `bindingName<&Class::Method>()` gives it for tests and docs. Binding
+// pointer at compile time; `bindingName<&Class::Method>()` gives it for tests and docs. A
+// method a class inherits reads with the name of the class that declares it. Binding
 // twice chains the calls ("A+B", called in that order), as the controls' own bind does.
 // The component is held by a weak reference: once it is gone a tap does nothing. Controls
 // that pass a value (a toggle's bool, a slider's float, a dropdown's index, a field's text)

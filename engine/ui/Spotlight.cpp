@@ -66,8 +66,9 @@ void Spotlight::draw(Painter& p, const Rect& screen) const {
         p.drawRect(w, ring, 4);
     }
     const Rect box = textBox();
-    p.fillRoundedRect(box, 16, Color::rgb(0x1D, 0x23, 0x2E, 0xF2));
-    p.drawRect(box, ring, 2);
+    // The text's card: a rounded plate with a thin rim of the ring's colour.
+    p.fillRoundedRect(box, 16, ring);
+    p.fillRoundedRect({box.x + 2, box.y + 2, box.w - 4, box.h - 4}, 14, Color::rgb(0x1D, 0x23, 0x2E));
     if (w.w <= 0) return;
     // The pointer: a line with a head from the text box to the window's edge.
     const bool below = box.y > w.y;
