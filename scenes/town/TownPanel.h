@@ -1,7 +1,8 @@
 // TownPanel: what the builder of a town panel (trap planner, weapon shop, barricade upgrade,
 // weapon loadout) is given. The hub builds each panel's frame (a modal box with its title
 // and close control, opened from the hub's entry) and then calls the panel's builder, which
-// adds the panel's content and components under `box`.
+// adds the panel's content and components under `box`. Its open control on the hub is bound
+// "<Panel>.Open" (PlannerPanel, WeaponShopPanel, BarricadePanel, LoadoutPanel).
 //
 // Rules for a panel (one current value between town screens): read the live record
 // (ProcessingProgress::Single) right before a value is shown, used or changed; change the
@@ -24,11 +25,12 @@ namespace scenes::town {
 
 struct TownPanel {
     engine::World& world;
-    // The panel's box: the parent of the content. Its own rect is `area` on the screen; the
-    // title and the close control take the top 70 pixels of it.
+    // The room of the panel's content (1060 x 500, under the panel's title): the parent of
+    // the content, which is placed relative to its top left corner.
     engine::GameObject& box;
+    // The room's rect, {0, 0, width, height} for the content's layout.
     engine::Rect area;
-    // The object that shows and hides the whole panel (the box's dim cover).
+    // The panel's layer (a kit modal): show / hide it, or use its engine::Panel.
     engine::GameObject& frame;
     // The hub of the town scene (valid while the scene lives).
     Townscript& town;

@@ -310,7 +310,7 @@ engine::Panel& townPanel(GameObject& root, Townscript& town, const std::string& 
     engine::Image& content = kit::plate(*m.body, "Content", {0, 0, 1060, 500}, Color::clear(), 0);
     content.raycastTarget = false;
     const engine::Ref<Townscript> ref(&town);
-    build(TownPanel{root.world(), content.gameObject(), content.screenRect(), *m.root, town, [ref] {
+    build(TownPanel{root.world(), content.gameObject(), content.rect, *m.root, town, [ref] {
                         if (Townscript* t = ref.get()) t->RefreshLabels();
                     }});
     return *m.panel;
