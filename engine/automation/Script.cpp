@@ -108,6 +108,7 @@ public:
         if (name == "up") return parseBare(K::Up);
         if (name == "stick") return parseStick();
         if (name == "key") return parseKey();
+        if (name == "type") return parseRest(K::Type, "type needs the text to type into the focused field");
         if (name == "autoplay") return parseAutoplay();
         if (name == "screenshot") return parseScreenshot();
         if (name == "quit") return parseBare(K::Quit);
@@ -221,11 +222,15 @@ private:
 
     std::string parseAutoplay() {
         cmd_.kind = ScriptCommand::Kind::Autoplay;
-        if (words_.size() == 2 && (words_[1].text == "on" || words_[1].text == "off")) {
-            cmd_.on = words_[1].text == "on";
-            return {};
+        if (words_.size() == 2) {
+            const std::string_view mode = words_[1].text;
+            using M = AutoplayMode;
+            if (mode == "on" || mode == "off" || mode == "novice") {
+                cmd_.autoplay = mode == "on" ? M::On : mode == "novice" ? M::Novice : M::Off;
+                return {};
+            }
         }
-        return "autoplay needs on or off";
+        return "autoplay needs on, novice or off";
     }
 
     std::string parseScreenshot() {

@@ -30,7 +30,9 @@
 #include "game/tutorial/TutorialView.h"
 #include "scenes/LoadingSpinner.h"
 #include "scenes/SceneLook.h"
+#include "scenes/boot/SaveEditorPanel.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/tutorial/TownTutorial.h"
 
 namespace scenes {
 namespace {
@@ -59,6 +61,7 @@ Services buildServices(World& world) {
     auto& view = viewObject.addComponent<Project::UI::Meta::Tutorial::TutorialView>();
     view.tutorialHandler = &tutorial;
     tutorial.tutorialView = &view;
+    tutorial::TownTutorial::build(view);
 
     world.createObject("AdsMediation").addComponent<AdsMediation>();
     world.createObject("CoroutinesContainer").addComponent<Project::Scripts::Core::Coroutines::CoroutinesContainer>();
@@ -212,6 +215,7 @@ void buildBootMenuScene(World& world) {
     services.progress->newGame = &menu;
 
     buildReset(root, services.progress);
+    buildSaveEditor(root);
     buildSaveNotice(world);
 #if !defined(__ANDROID__)
     // On the desktop the game can be left from its own menu, opposite the reset.

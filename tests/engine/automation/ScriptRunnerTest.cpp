@@ -205,6 +205,17 @@ TEST_F(ScriptRunnerTest, KeyIsDownOneFrameAndUpTheNext) {
     EXPECT_EQ(probe.seen, (std::vector<std::string>{"downheld", "up", ""}));
 }
 
+TEST_F(ScriptRunnerTest, TypeWritesIntoTheFocusedFieldOnly) {
+    InputField& field = world.createObject("Money", canvas).addComponent<InputField>();
+    field.rect = {100, 100, 300, 40};
+    field.setText("12");
+    EXPECT_EQ(run("type 3"), 1);
+    EXPECT_EQ(out.str(), "FAIL line 1: type: no input field has the focus (press-name the field first)\n");
+    EXPECT_EQ(field.text(), "12");
+    out.str("");
+    EXPECT_EQ(run("press-name Money\nkey backspace\ntype 5 a\nexpect text Money == 15 a\n"), 0) << out.str();
+}
+
 TEST_F(ScriptRunnerTest, SceneStoreAndGetPrintTheirLines) {
     world.registerScene(3, [](World&) {});
     world.loadSceneNow(3);
@@ -401,15 +412,16 @@ TEST_F(ScriptRunnerTest, AutoplayGoesThroughTheGamesHook) {
     ASSERT_EQ(run("autoplay on\n"), 0);
     EXPECT_EQ(out.str(), "no fight is on screen\nscript ok\n");
 
-    std::vector<bool> calls;
-    autoplay = [&](World& w, bool on) {
+    using engine::AutoplayMode;
+    std::vector<AutoplayMode> calls;
+    autoplay = [&](World& w, AutoplayMode mode) {
         EXPECT_EQ(&w, &world);
-        calls.push_back(on);
-        return on ? std::string("autoplay on") : std::string();
+        calls.push_back(mode);
+        return mode == AutoplayMode::On ? std::string("autoplay on") : std::string();
     };
     out.str("");
-    ASSERT_EQ(run("autoplay on\nautoplay off\n"), 0);
-    EXPECT_EQ(calls, (std::vector<bool>{true, false}));
+    ASSERT_EQ(run("autoplay on\nautoplay novice\nautoplay off\n"), 0);
+    EXPECT_EQ(calls, (std::vector<AutoplayMode>{AutoplayMode::On, AutoplayMode::Novice, AutoplayMode::Off}));
     EXPECT_EQ(out.str(), "autoplay on\nscript ok\n");
 }
 
