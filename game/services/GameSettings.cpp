@@ -38,6 +38,17 @@ const Known kKnown[] = {
     {engine::WindowSettings::kHeight, Form::WholeNumber, engine::WindowSettings::kMinSide,
      engine::WindowSettings::kMaxSide},
     {engine::WindowSettings::kFullscreen, Form::Flag},
+    // The save editor panel of the start menu (scenes/boot/SaveEditorPanel).
+    {"editor", Form::Flag},
+    // The limits of the novice player (scenes/battle/NoviceHand), with the ranges it takes.
+    {"novice_notice_seconds", Form::Number, 0, 5},
+    {"novice_aim_error", Form::Number, 0, 0.5},
+    {"novice_aim_correct_seconds", Form::Number, 0, 5},
+    {"novice_burst_shots", Form::Number, 1, 100},
+    {"novice_burst_pause_seconds", Form::Number, 0, 5},
+    {"novice_lull_seconds", Form::Number, 0, 60},
+    {"novice_thumb_seconds", Form::Number, 0, 5},
+    {"novice_thumb_reach", Form::Number, 0.1, 1},
 };
 
 std::string_view trim(std::string_view s) {

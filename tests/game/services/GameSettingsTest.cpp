@@ -38,6 +38,9 @@ TEST(GameSettingsTest, EachKnownSettingTakesItsFormOnly) {
         {"window_width", "1600", V::Ok},
         {"window_height", "100", V::Malformed},
         {"window_fullscreen", "1", V::Ok},
+        {"editor", "1", V::Ok},
+        {"novice_aim_error", "0.2", V::Ok},
+        {"novice_aim_error", "0.7", V::Malformed},
         {"ads_fil_rate", "0.5", V::Unknown},
         {"", "1", V::Unknown},
     };
