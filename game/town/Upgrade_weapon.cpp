@@ -149,7 +149,7 @@ void Upgrade_weapon::DropFromLoadout(int a) {
     bool changed = false;
     for (std::string& slot : slots)
         if (Helpers::toInt(slot) == a) {
-            slot = "0";
+            slot.assign(1, '0');  // not = "0": GCC 12 at -O3 warns of an overlapping copy there
             changed = true;
         }
     if (!changed) return;
