@@ -1,4 +1,5 @@
-// FightRun: one whole fight of the real game, played by the built-in bot. It boots the game
+// FightRun: one whole fight of the real game, played by the built-in bot (the expert, or the
+// novice with a person's limits). It boots the game
 // as the executable does (every scene from the registry, the boot scene's services, a store
 // file in a temporary folder), shapes the loaded record for the fight asked for, seeds the
 // world's random source, opens the fight's scene with the bot on and steps frames of 1/60 s
@@ -15,6 +16,7 @@
 
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/automation/ScriptCommand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/battle/Barricada.h"
@@ -103,13 +105,14 @@ public:
 
     // Plays the fight to its end with the bot; with `leave`, then leaves it as a player
     // would (collect after a victory, return to the town after a defeat) and keeps the store.
-    FightResult play(const Scenario& scenario, uint64_t seed, bool leave = false) {
+    FightResult play(const Scenario& scenario, uint64_t seed, bool leave = false,
+                     engine::AutoplayMode player = engine::AutoplayMode::On) {
         FightResult r;
         ProcessingProgress& p = *ProcessingProgress::Single;
         scenario.shape(p);
         world_->random().seed(seed);
         world_->loadSceneNow(scenario.scene);
-        scenes::Autoplay::set(*world_, true);
+        scenes::Autoplay::set(*world_, player);
         const double start = world_->time().time;
         spawner* director = component<spawner>("spawn");
         PlayerManager* avatar = component<PlayerManager>("player");
@@ -138,7 +141,7 @@ public:
         r.liveEnemies = static_cast<int>(world_->findAllWithTag("zoombi").size());
         r.positionsHash = hashEnemies();
         if (leave && r.outcome != Outcome::Undecided) {
-            scenes::Autoplay::set(*world_, false);
+            scenes::Autoplay::set(*world_, engine::AutoplayMode::Off);
             if (r.outcome == Outcome::Won)
                 director->Nextscene();
             else
