@@ -4,6 +4,7 @@
 #include "scenes/PlaceholderScene.h"
 #include "scenes/battle/BattleScene.h"
 #include "scenes/boot/BootMenuScene.h"
+#include "scenes/town/TownScene.h"
 
 namespace scenes {
 
@@ -16,10 +17,7 @@ void registerAllScenes(engine::World& world) {
     world.registerScene(kWorldMap, [](engine::World& w) {
         buildPlaceholderScene(w, kWorldMap, "scene_name_3", {{"placeholder_back_to_town", kTown}});
     });
-    world.registerScene(kTown, [](engine::World& w) {
-        buildPlaceholderScene(w, kTown, "scene_name_4",
-                              {{"placeholder_world_map", kWorldMap}, {"placeholder_fight", -1}});
-    });
+    world.registerScene(kTown, town::buildTownScene);
     world.registerScene(kFirstBattle, battle::buildFirstBattleScene);
     world.registerScene(kBattle, battle::buildBattleScene);
 }

@@ -1,0 +1,11 @@
+// BarricadePanel: the content of the barricade upgrade of the town scene, built into the frame the hub gives
+// (see TownPanel.h for what the builder gets and the rules a panel follows).
+#pragma once
+
+#include "scenes/town/TownPanel.h"
+
+namespace scenes::town {
+
+void buildBarricadePanel(const TownPanel& panel);
+
+}  // namespace scenes::town

@@ -1,0 +1,9 @@
+#include "scenes/town/LoadoutPanel.h"
+
+namespace scenes::town {
+
+void buildLoadoutPanel(const TownPanel& /*panel*/) {
+    // The frame (title and close control) is the hub's; the content comes with the screen.
+}
+
+}  // namespace scenes::town
