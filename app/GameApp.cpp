@@ -267,6 +267,7 @@ int GameApp::runScript() {
     engine::ScriptRunner runner(world, platform, frame, std::cout);
     const scenes::GameHooks hooks = scenes::gameHooks();
     runner.autoplay = hooks.autoplay;
+    runner.campaign = hooks.campaign;
     const engine::Script script = engine::Script::parse(scriptText_);
     world.loadSceneNow(scenes::kBoot);
     if (options_.scene >= 0) {

@@ -217,15 +217,26 @@ private:
 
     std::string parseAutoplay() {
         cmd_.kind = ScriptCommand::Kind::Autoplay;
+        using M = AutoplayMode;
         if (words_.size() == 2) {
             const std::string_view mode = words_[1].text;
-            using M = AutoplayMode;
             if (mode == "on" || mode == "off" || mode == "novice") {
                 cmd_.autoplay = mode == "on" ? M::On : mode == "novice" ? M::Novice : M::Off;
                 return {};
             }
         }
-        return "autoplay needs on, novice or off";
+        if ((words_.size() == 2 || words_.size() == 3) && words_[1].text == "campaign") {
+            cmd_.autoplay = M::Campaign;
+            cmd_.count = 0;
+            if (words_.size() == 2) return {};
+            const std::optional<int> fights = toInt(words_[2].text);
+            if (fights && *fights >= 1) {
+                cmd_.count = *fights;
+                return {};
+            }
+            return "autoplay campaign needs a whole number of fights, 1 or more (or none: to the end)";
+        }
+        return "autoplay needs on, novice, off or campaign [FIGHTS]";
     }
 
     std::string parseScreenshot() {

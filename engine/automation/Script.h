@@ -5,7 +5,8 @@
 //
 //   wait S                 frames N                press BINDING [#K]      press-name NAME
 //   tap X Y    down X Y    move X Y    up          stick H V               key NAME
-//   autoplay on|novice|off scene    store    get KEY    text NAME    state NAME
+//   autoplay on|novice|off autoplay campaign [FIGHTS]
+//   scene      store       get KEY  text NAME    state NAME
 //   controls   analytics   log      screenshot FILE.png                   quit
 //   expect QUERY == VALUE      expect QUERY ~ PART
 //   until QUERY == VALUE S     until QUERY ~ PART S
@@ -24,6 +25,11 @@
 //   novice_thumb_seconds 0.3         the thumb's swing on the movement stick, rest to full
 //   novice_thumb_reach 0.9           the largest deflection the thumb holds
 // It switches weapons only when the one in hand has no cartridges left.
+//
+// `autoplay campaign [FIGHTS]` plays the game on from wherever the save stands, through the
+// controls a player has (start menu, town and its screens, level map, fight with the fight
+// bot, victory panel, world map), and prints a line per fight; it ends after FIGHTS fights
+// or at the end of the campaign, and fails when it finds no way on.
 #pragma once
 
 #include <string>

@@ -1,0 +1,114 @@
+// CampaignPlayer: the built-in player of the whole campaign, behind `autoplay campaign
+// [FIGHTS]`. It plays from wherever the save stands, with nothing but the script's hands
+// (ScriptHands): it presses the controls a person would press and reads what a person could
+// read (labels, which controls are on screen and enabled, the saved record through `get`).
+//
+// In the town it plays as a sensible player would:
+//   - follows the town's tutorial steps while one is shown;
+//   - repairs the barricade (paid when the money covers it, else the steps ride on the search);
+//   - marks the free houses that fit the search hours, shortest first, and searches;
+//   - trades tickets for traps when it has more than the next weapon needs, for gas when the
+//     next town is out of reach, and watches a video for a ticket when it has nothing left;
+//   - buys the next weapon of its list with tickets, keeps the best one stocked with
+//     ammunition, and spends the rest of the money on the cheaper of a weapon upgrade of the
+//     basic weapon and a barricade level;
+//   - takes the best stocked weapon and the basic one into the fight;
+//   - puts every person on a squad position and lays every trap held on the plan;
+//   - fights the open level (after two defeats in a row there, the level before it once, for
+//     its pay), with the fight bot; collects the double reward when a video comes;
+//   - travels to the next town once every level of its own is won and the gas holds out.
+// Each fight prints one line:
+//   fight N: town T level L won|lost money M tickets K gas G barricade H/MAX
+// (T the town number 0-5, L the level as the map shows it, 1-40; the first fight of a new
+// game is "town 0 level 0"). The play ends after FIGHTS fights (0: no limit), or when the last
+// level of the last town has been won ("campaign won after N fights"); where it finds no way
+// on, it says why.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/automation/ScriptHands.h"
+
+namespace scenes {
+
+class CampaignPlayer {
+public:
+    static constexpr int kTowns = 6;
+    static constexpr int kLevels = 40;
+
+    explicit CampaignPlayer(engine::ScriptHands& hands) : hands_(hands) {}
+
+    // Plays `fights` fights (0: to the end of the campaign). Returns why it could not go on,
+    // or an empty text.
+    std::string play(int fights);
+
+    // What the saved record says, as the `get` query prints it.
+    struct Record {
+        int money = 0, tickets = 0, gas = 0, hp = 0, barricadeLevel = 1, people = 0, location = 0, firstLaunch = 1;
+        std::array<int, 4> traps{};  // gas balloons, mines, stars, bear traps
+        std::array<int, 11> owned{}, upgrades{}, cartridges{};
+        std::array<int, 2> loadout{};
+        std::string trapPlan, squadPlan;
+        std::array<int, kTowns> unlocked{};
+        std::vector<int> tutorialStages;
+
+        int maxHp() const { return 50 * barricadeLevel; }
+        int hpStep() const { return 5 * barricadeLevel + 5; }
+        bool finished(int stage) const;
+    };
+
+    // Reads the fields of a record from the lines of the `store` query (testable on its own).
+    static Record parseStore(const std::vector<std::string>& lines);
+
+private:
+    using Pressed = engine::ScriptHands::Pressed;
+
+    // The screens.
+    std::string startMenu();
+    std::string fight();
+    std::string town();
+    std::string worldMap();
+
+    // Parts of a town visit; each returns why it went wrong, or "".
+    std::string followTutorial();
+    std::string repair(bool& pending);
+    std::string search();
+    std::string exchange();
+    std::string shop();
+    std::string upgradeBarricade();
+    std::string loadout();
+    std::string plan();
+    std::string startLevel(int levelIndex);
+
+    // Hands.
+    bool press(const std::string& binding, int k = 1);
+    bool pressName(const std::string& name);
+    std::string must(const std::string& binding, int k = 1);
+    std::string mustName(const std::string& name);
+    bool active(const std::string& name);
+    bool interactable(const std::string& name);
+    bool on(const std::string& name);
+    std::optional<std::string> text(const std::string& name);
+    std::optional<int> number(const std::string& name);
+    int scene();
+    Record record();
+    // Runs frames until `check` holds, at most `seconds`; false when it never did.
+    template <class Check>
+    bool waitFor(Check check, double seconds);
+    void report(bool won);
+
+    engine::ScriptHands& hands_;
+    int played_ = 0;
+    int fightTown_ = 0, fightLevel_ = 0;  // what the fight on screen is (level 1-40, 0 first)
+    bool fightIsOpenLevel_ = true;
+    int lossStreak_ = 0;  // defeats in a row at the open level
+    bool lastWasLoss_ = false;
+    int travelTo_ = -1;          // the town the world map should take the player to
+    int gasShortBy_ = 0;         // seen on the map: gas still missing for the next town
+    int visitsWithoutFight_ = 0;  // town visits that led to no fight: a guard against loops
+};
+
+}  // namespace scenes
