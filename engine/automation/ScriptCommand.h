@@ -41,6 +41,7 @@ struct ScriptCommand {
         Until,
         Screenshot,
         Quit,
+        Type,
     };
 
     Kind kind = Kind::Quit;

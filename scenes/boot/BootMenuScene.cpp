@@ -26,6 +26,7 @@
 #include "game/tutorial/TutorialView.h"
 #include "scenes/LoadingSpinner.h"
 #include "scenes/SceneLook.h"
+#include "scenes/boot/SaveEditorPanel.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/tutorial/TownTutorial.h"
 
@@ -187,6 +188,7 @@ void buildBootMenuScene(World& world) {
     services.progress->newGame = &menu;
 
     buildReset(root, services.progress);
+    buildSaveEditor(root);
 
     kit::label(root, "Version", {0, 12, 1280 - 24, 24}, std::string("v") + game::GameInfo::kVersion,
                Look::style(TextRole::Small, Look::kFaint, engine::TextAlign::Right));
