@@ -110,8 +110,10 @@ void props(PixelCanvas& c, const TownLook& look, int town, Dice& d) {
                 c.fillRect({d.range(0, kW), d.range(650, 715), d.range(20, 60), 2}, Paint(rgb(0xB0, 0xC4, 0xD4, 90)));
             for (float x : {300.f, 760.f, 1140.f}) c.fillRect({x, 626, 90, 16}, Paint(rgb(0x6A, 0x4E, 0x36)));
             pen.place({1180, look.horizon + 10});
-            pen.rect({-6, -170, 12, 170}, ink(rgb(0xC0, 0x8A, 0x2A)));
-            pen.poly({{-90, -170}, {60, -170}, {60, -160}, {-90, -160}}, ink(rgb(0xC0, 0x8A, 0x2A)));
+            pen.rect({-6, -100, 12, 100}, ink(rgb(0xC0, 0x8A, 0x2A)));
+            pen.poly({{-90, -100}, {60, -100}, {60, -90}, {-90, -90}}, ink(rgb(0xC0, 0x8A, 0x2A)));
+            pen.line({-80, -90}, {-80, -60}, 2, Paint(rgb(0x2A, 0x2A, 0x2A)));
+            pen.rect({-88, -60, 16, 12}, ink(rgb(0x6A, 0x4E, 0x36)));
             break;
         }
         case 1:  // windmills on the fields
@@ -136,8 +138,8 @@ void props(PixelCanvas& c, const TownLook& look, int town, Dice& d) {
                 for (float x = 0; x < kW; x += 26) c.fillRect({x, y - 4, 10, 36}, Paint(rgb(0x4A, 0x34, 0x26)));
             }
             pen.place({1160, look.horizon + 30});
-            for (float x : {-30.f, 30.f}) pen.line({x, 0}, {x * 0.6f, -120}, 6, Paint(rgb(0x3A, 0x2A, 0x22)));
-            pen.oval({0, -140}, {46, 30}, 0, ink(rgb(0x8A, 0x5A, 0x3A)));
+            for (float x : {-30.f, 30.f}) pen.line({x, 0}, {x * 0.6f, -70}, 6, Paint(rgb(0x3A, 0x2A, 0x22)));
+            pen.oval({0, -90}, {46, 28}, 0, ink(rgb(0x8A, 0x5A, 0x3A)));
             break;
         case 4:  // chimneys with smoke
             for (float x : {180.f, 520.f, 1060.f}) {

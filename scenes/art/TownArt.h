@@ -10,7 +10,6 @@
 
 #include <string>
 
-
 namespace scenes::art {
 
 struct TownArt {

@@ -86,6 +86,11 @@ T& element(GameObject& parent, const std::string& name, Rect r) {
 void house(GameObject& screen, Townscript& town, int townNumber, int i, Rect r) {
     engine::Button& b = UiFactory::button(screen, std::to_string(i), r, "", Color::white(), 18);
     b.image = TownArt::house((i * 5 + townNumber * 2 + i / 3) % TownArt::kHouseKinds);
+    // Each town's light falls on its houses.
+    constexpr std::array<Color, 6> kLight = {Color::rgb(0xE8, 0xEA, 0xF4), Color::rgb(0xFF, 0xF2, 0xDC),
+                                             Color::rgb(0xF4, 0xFF, 0xF0), Color::rgb(0xFF, 0xE4, 0xD2),
+                                             Color::rgb(0xE4, 0xE2, 0xEC), Color::rgb(0xD8, 0xCC, 0xD8)};
+    b.color = kLight[static_cast<size_t>(townNumber)];
     b.pressedTint = Color::rgb(0xD8, 0xD0, 0xB8);
     const engine::Ref<Townscript> townRef(&town);
     const engine::Ref<engine::Button> self(&b);

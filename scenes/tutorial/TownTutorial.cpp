@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/boot/SceneIds.h"
 #include "game/localization/LocalizedLabel.h"
 #include "game/tutorial/TutorialHandler.h"
 #include "game/tutorial/TutorialStageView.h"
@@ -109,9 +110,13 @@ bool TutorialPointer::targetRect(Rect& out) const {
 }
 
 void TutorialPointer::Update() {
-    _hasTarget = targetRect(_target);
     engine::UiElement* b = bubble.get();
-    if (!b) return;
+    // The town's steps lead through the town: a step left on show when the player goes to a
+    // fight or the world map waits there, out of sight, until the player is back.
+    const bool inTown = world().sceneIndex() == SceneIds::kTown;
+    if (b) b->gameObject().setActive(inTown);
+    _hasTarget = inTown && targetRect(_target);
+    if (!b || !inTown) return;
     if (!_hasTarget) {
         b->rect = {640 - kBubbleW / 2, 520, kBubbleW, kBubbleH};
         return;

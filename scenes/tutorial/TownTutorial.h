@@ -25,7 +25,8 @@ class TutorialView;
 namespace scenes::tutorial {
 
 // The overlay of one step: the pointer at the first visible control bound to `target` and
-// the hint bubble beside it (at the bottom of the screen while the control is not shown).
+// the hint bubble beside it (at the bottom of the screen while the control is not shown);
+// nothing outside the town scene.
 class TutorialPointer : public engine::UiElement {
 public:
     std::string target;
