@@ -14,17 +14,8 @@
 // VALUE / PART is the rest of the line after the operator (its last word is S for until);
 // the operator is the first word "==" or "~" after the query's name.
 //
-// `autoplay novice` plays with a person's limits, each a setting (--set NAME=VALUE or the
-// save folder's settings.txt; the game's NoviceHand holds the details):
-//   novice_notice_seconds 0.35       an enemy on screen is noticed this late
-//   novice_aim_error 0.04            the aim finger lands off by this part of the screen height
-//   novice_aim_correct_seconds 0.2   and slides onto the target (never ahead of it) this fast
-//   novice_burst_shots 3             shots per burst of the trigger finger
-//   novice_burst_pause_seconds 0.35  the finger lifted between bursts
-//   novice_lull_seconds 1.5          a partly spent magazine is reloaded only after this lull
-//   novice_thumb_seconds 0.3         the thumb's swing on the movement stick, rest to full
-//   novice_thumb_reach 0.9           the largest deflection the thumb holds
-// It switches weapons only when the one in hand has no cartridges left.
+// `autoplay novice` plays with a person's limits, each a setting: tests/scenarios/README.md
+// lists them with their defaults.
 //
 // `autoplay campaign [FIGHTS]` plays the game on from wherever the save stands, through the
 // controls a player has (start menu, town and its screens, level map, fight with the fight
