@@ -24,7 +24,9 @@ GameHooks gameHooks() {
         world.loadSceneNow(index);
     };
     hooks.autoplay = [](engine::World& world, engine::AutoplayMode mode) { return Autoplay::set(world, mode); };
-    hooks.campaign = [](engine::ScriptHands& hands, int fights) { return CampaignPlayer(hands).play(fights); };
+    hooks.campaign = [](engine::ScriptHands& hands, int fights, engine::AutoplayMode fighter) {
+        return CampaignPlayer(hands, fighter).play(fights);
+    };
     return hooks;
 }
 

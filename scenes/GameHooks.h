@@ -23,9 +23,9 @@ struct GameHooks {
     // output ("no fight is on screen"...); empty when there is nothing to say. May be empty
     // until the fight code provides it.
     std::function<std::string(engine::World&, engine::AutoplayMode mode)> autoplay;
-    // autoplay campaign [FIGHTS]: the campaign player, through the script's hands only.
-    // Returns why it could not go on, or an empty text.
-    std::function<std::string(engine::ScriptHands& hands, int fights)> campaign;
+    // autoplay campaign [FIGHTS] [novice|expert]: the campaign player, through the script's
+    // hands only, its fights played by `fighter`. Returns why it could not go on, or "".
+    std::function<std::string(engine::ScriptHands& hands, int fights, engine::AutoplayMode fighter)> campaign;
 };
 
 GameHooks gameHooks();

@@ -226,18 +226,23 @@ private:
                 return {};
             }
         }
-        if ((words_.size() == 2 || words_.size() == 3) && words_[1].text == "campaign") {
+        if (words_.size() >= 2 && words_.size() <= 4 && words_[1].text == "campaign") {
             cmd_.autoplay = M::Campaign;
             cmd_.count = 0;
-            if (words_.size() == 2) return {};
-            const std::optional<int> fights = toInt(words_[2].text);
-            if (fights && *fights >= 1) {
-                cmd_.count = *fights;
-                return {};
+            cmd_.name = "novice";
+            for (size_t i = 2; i < words_.size(); ++i) {
+                const std::string_view w = words_[i].text;
+                if (w == "novice" || w == "expert") {
+                    cmd_.name = std::string(w);
+                } else if (const std::optional<int> fights = toInt(w); fights && *fights >= 1 && i == 2) {
+                    cmd_.count = *fights;
+                } else {
+                    return "autoplay campaign takes a number of fights (1 or more) and novice or expert";
+                }
             }
-            return "autoplay campaign needs a whole number of fights, 1 or more (or none: to the end)";
+            return {};
         }
-        return "autoplay needs on, novice, off or campaign [FIGHTS]";
+        return "autoplay needs on, novice, off or campaign [FIGHTS] [novice|expert]";
     }
 
     std::string parseScreenshot() {

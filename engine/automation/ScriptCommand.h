@@ -46,7 +46,8 @@ struct ScriptCommand {
 
     Kind kind = Kind::Quit;
     int line = 0;      // 1-based line number in the script file
-    std::string name;  // binding, object name / path, key name or file, by kind
+    std::string name;  // binding, object name / path, key name or file, by kind; the fighter of
+                       // autoplay campaign (novice or expert)
     int count = 0;     // frames (Wait, Frames, Until: the frame budget); K of press (1-based);
                      // the fights of autoplay campaign (0: to the end)
     float x = 0;       // pointer x in reference pixels, or the stick's horizontal axis

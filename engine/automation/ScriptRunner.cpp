@@ -114,7 +114,7 @@ std::string ScriptRunner::execute(const ScriptCommand& cmd, bool& stop) {
                     print("no campaign player is built in");
                     return {};
                 }
-                return campaign(*this, cmd.count);
+                return campaign(*this, cmd.count, cmd.name == "expert" ? AutoplayMode::On : AutoplayMode::Novice);
             }
             if (!autoplay) {
                 print("no fight is on screen");

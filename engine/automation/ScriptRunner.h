@@ -38,9 +38,9 @@ public:
     // Turns the built-in player on (as an expert or a novice) or off; returns a line to print
     // (empty: nothing).
     using AutoplayHook = std::function<std::string(World&, AutoplayMode mode)>;
-    // Plays the campaign for `fights` fights (0: to its end) through the runner's hands;
-    // returns why it could not go on, or an empty text.
-    using CampaignHook = std::function<std::string(ScriptHands& hands, int fights)>;
+    // Plays the campaign for `fights` fights (0: to its end) through the runner's hands, its
+    // fights played by `fighter` (On or Novice); returns why it could not go on, or "".
+    using CampaignHook = std::function<std::string(ScriptHands& hands, int fights, AutoplayMode fighter)>;
 
     // Construct before the boot scene loads, so `analytics` reports the boot's events too.
     // `platform` takes the screenshots; `out` gets everything the script prints.

@@ -12,12 +12,16 @@ using engine::QueryResult;
 
 constexpr int kBoot = 0, kLesson = 1, kFirstFight = 2, kWorldMap = 3, kTown = 4, kFight = 5;
 constexpr int kSearchHours = 12;
-// Weapons bought with tickets, in this order: each a step up from the one before.
-constexpr std::array<int, 5> kWeaponPlan = {1, 5, 10, 8, 2};
+// Weapons bought with tickets, in this order: each a step up from the one before. The
+// flamethrower is left out: its flame cannot reach a walker held at the far end of a lane,
+// and the fight bot does not put it away for that.
+constexpr std::array<int, 3> kWeaponPlan = {1, 5, 10};
 // Cartridges the bot wants for the weapon it takes into a fight.
 constexpr int kWantedCartridges = 60;
-// The longest a fight may take before the player gives up on it, in seconds of play.
+// The longest a fight may take before the player gives up on it, in seconds of play, and
+// the time after which the expert takes over from a novice that cannot end it.
 constexpr double kLongestFight = 900;
+constexpr double kNoviceGivesUp = 300;
 
 std::optional<int> toInt(std::string_view s) {
     int v = 0;
@@ -266,16 +270,26 @@ std::string CampaignPlayer::fight() {
         fightLevel_ = 0;
         fightIsOpenLevel_ = true;
     }
-    hands_.setAutoplay(engine::AutoplayMode::On);
+    hands_.setAutoplay(fighter_);
     bool won = false;
-    const bool over = waitFor(
-        [&] {
-            won = active("panel_win");
-            return won || active("panel_lose");
-        },
-        kLongestFight);
+    const auto decided = [&] {
+        won = active("panel_win");
+        return won || active("panel_lose");
+    };
+    bool over = waitFor(decided, kNoviceGivesUp);
+    bool tookOver = false;
+    if (!over && fighter_ != engine::AutoplayMode::On) {
+        // A fight the novice cannot end (a walker it cannot hit, held where it stands) is
+        // finished by the expert, and said so.
+        hands_.setAutoplay(engine::AutoplayMode::On);
+        tookOver = true;
+        over = waitFor(decided, kLongestFight - kNoviceGivesUp);
+    }
     hands_.setAutoplay(engine::AutoplayMode::Off);
     if (!over) return "a fight went on for " + std::to_string(static_cast<int>(kLongestFight)) + " s";
+    if (tookOver)
+        hands_.print("fight " + std::to_string(played_ + 1) + ": the novice could not end it in " +
+                     std::to_string(static_cast<int>(kNoviceGivesUp)) + " s; the expert finished it");
 
     if (won) {
         hands_.frames(3);

@@ -15,7 +15,7 @@
 //   - takes the best stocked weapon and the basic one into the fight;
 //   - puts every person on a squad position and lays every trap held on the plan;
 //   - fights the open level (after two defeats in a row there, the level before it once, for
-//     its pay), with the fight bot; collects the double reward when a video comes;
+//     its pay), with the fight bot (as a novice, or as the expert); collects the double reward when a video comes;
 //   - travels to the next town once every level of its own is won and the gas holds out.
 // Each fight prints one line:
 //   fight N: town T level L won|lost money M tickets K gas G barricade H/MAX
@@ -39,7 +39,8 @@ public:
     static constexpr int kTowns = 6;
     static constexpr int kLevels = 40;
 
-    explicit CampaignPlayer(engine::ScriptHands& hands) : hands_(hands) {}
+    // `fighter`: who plays the fights, the novice (AutoplayMode::Novice) or the expert (On).
+    CampaignPlayer(engine::ScriptHands& hands, engine::AutoplayMode fighter) : hands_(hands), fighter_(fighter) {}
 
     // Plays `fights` fights (0: to the end of the campaign). Returns why it could not go on,
     // or an empty text.
@@ -101,6 +102,7 @@ private:
     void report(bool won);
 
     engine::ScriptHands& hands_;
+    engine::AutoplayMode fighter_;
     int played_ = 0;
     int fightTown_ = 0, fightLevel_ = 0;  // what the fight on screen is (level 1-40, 0 first)
     bool fightIsOpenLevel_ = true;
