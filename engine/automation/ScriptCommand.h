@@ -49,7 +49,7 @@ struct ScriptCommand {
     std::string name;  // binding, object name / path, key name or file, by kind; the fighter of
                        // autoplay campaign (novice or expert)
     int count = 0;     // frames (Wait, Frames, Until: the frame budget); K of press (1-based);
-                     // the fights of autoplay campaign (0: to the end)
+                       // the fights of autoplay campaign (0: to the end)
     float x = 0;       // pointer x in reference pixels, or the stick's horizontal axis
     float y = 0;       // pointer y, or the stick's vertical axis
     AutoplayMode autoplay = AutoplayMode::Off;

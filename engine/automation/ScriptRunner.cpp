@@ -180,7 +180,8 @@ UiControl* ScriptRunner::findBinding(const std::string& binding, int k, std::str
         std::string list;
         for (const UiControl* c : part)
             list += (list.empty() ? "" : ", ") + c->gameObject().path() + " (" + c->binding + ")";
-        why = "'" + binding + "' is a part of several bindings: " + list + "; press the whole binding or use press-name";
+        why =
+            "'" + binding + "' is a part of several bindings: " + list + "; press the whole binding or use press-name";
         return nullptr;
     }
     if (k > 1) {

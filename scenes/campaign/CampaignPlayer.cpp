@@ -77,20 +77,34 @@ CampaignPlayer::Record CampaignPlayer::parseStore(const std::vector<std::string>
         const std::string kind = line.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
         const std::string value = b == std::string::npos ? std::string() : line.substr(b + 1);
         const int n = kind == "int" ? toInt(value).value_or(0) : 0;
-        if (key == "Money") r.money = n;
-        else if (key == "Tickets") r.tickets = n;
-        else if (key == "Gas") r.gas = n;
-        else if (key == "BarricadHp") r.hp = n;
-        else if (key == "upgrade_barricade") r.barricadeLevel = std::max(1, n);
-        else if (key == "People") r.people = n;
-        else if (key == "Location") r.location = std::clamp(n, 0, kTowns - 1);
-        else if (key == "Ferst_launch") r.firstLaunch = n;
-        else if (key == "Traps") fill(r.traps, value);
-        else if (key == "Weapon") fill(r.owned, value);
-        else if (key == "UpgradeWeapon") fill(r.upgrades, value);
-        else if (key == "ChoseWeapon") fill(r.loadout, value);
-        else if (key == "Traps_position") r.trapPlan = value;
-        else if (key == "People_position") r.squadPlan = value;
+        if (key == "Money")
+            r.money = n;
+        else if (key == "Tickets")
+            r.tickets = n;
+        else if (key == "Gas")
+            r.gas = n;
+        else if (key == "BarricadHp")
+            r.hp = n;
+        else if (key == "upgrade_barricade")
+            r.barricadeLevel = std::max(1, n);
+        else if (key == "People")
+            r.people = n;
+        else if (key == "Location")
+            r.location = std::clamp(n, 0, kTowns - 1);
+        else if (key == "Ferst_launch")
+            r.firstLaunch = n;
+        else if (key == "Traps")
+            fill(r.traps, value);
+        else if (key == "Weapon")
+            fill(r.owned, value);
+        else if (key == "UpgradeWeapon")
+            fill(r.upgrades, value);
+        else if (key == "ChoseWeapon")
+            fill(r.loadout, value);
+        else if (key == "Traps_position")
+            r.trapPlan = value;
+        else if (key == "People_position")
+            r.squadPlan = value;
         else if (key.size() >= 2 && key[0] == 'b' && toInt(key.substr(1))) {
             const int w = *toInt(key.substr(1));
             if (w >= 1 && w <= 10) r.cartridges[static_cast<size_t>(w)] = n;
@@ -243,8 +257,8 @@ std::string CampaignPlayer::play(int fights) {
 }
 
 std::string CampaignPlayer::startMenu() {
-    const bool ready = waitFor(
-        [&] { return active("selectLanguage") || active("continueButton") || active("newGameButton"); }, 15);
+    const bool ready =
+        waitFor([&] { return active("selectLanguage") || active("continueButton") || active("newGameButton"); }, 15);
     if (!ready) return "the start menu shows no way into the game";
     if (active("selectLanguage")) {
         if (std::string e = must("SelectLanguage.SelectLocale(0)"); !e.empty()) return e;
@@ -317,6 +331,7 @@ std::string CampaignPlayer::fight() {
     if (!waitFor([&] { return scene() == kTown; }, 5)) return "the fight did not lead back to the town";
     hands_.frames(2);
     ++played_;
+    defeatsInARow_ = won ? 0 : defeatsInARow_ + 1;
     if (fightIsOpenLevel_) {
         lossStreak_ = won ? 0 : lossStreak_ + 1;
         lastWasLoss_ = !won;
@@ -371,8 +386,26 @@ std::string CampaignPlayer::town() {
     Record r = record();
     const int t = r.location;
     const int open = r.unlocked[static_cast<size_t>(t)];
+    // Three defeats in a row: back to the town before, to earn with levels it has won there.
+    if (homeTown_ < 0 && defeatsInARow_ >= 3 && t > 0) {
+        homeTown_ = t;
+        earnUntil_ = played_ + 4;
+        defeatsInARow_ = 0;
+        travelTo_ = t - 1;
+        return must("Townscript.BackToWorld");
+    }
+    const bool earning = homeTown_ >= 0 && homeTown_ != t;
+    if (homeTown_ >= 0 && (!earning || played_ >= earnUntil_ || defeatsInARow_ >= 3)) {
+        const int home = homeTown_;
+        homeTown_ = -1;
+        if (earning) {
+            // Whatever was earned is spent at home.
+            travelTo_ = home;
+            return must("Townscript.BackToWorld");
+        }
+    }
     // A town whose every level is won is left for the next, once the gas holds out.
-    if (open >= kLevels && t + 1 < kTowns && gasShortBy_ == 0) {
+    if (!earning && open >= kLevels && t + 1 < kTowns && gasShortBy_ == 0) {
         travelTo_ = t + 1;
         return must("Townscript.BackToWorld");
     }
@@ -381,7 +414,7 @@ std::string CampaignPlayer::town() {
     if (std::string e = repair(pending); !e.empty()) return "repair: " + e;
     if (std::string e = search(); !e.empty()) return "search: " + e;
     if (std::string e = exchange(); !e.empty()) return "exchange: " + e;
-    if (open >= kLevels && t + 1 < kTowns && gasShortBy_ == 0) {
+    if (!earning && open >= kLevels && t + 1 < kTowns && gasShortBy_ == 0) {
         travelTo_ = t + 1;
         return must("Townscript.BackToWorld");
     }
@@ -393,7 +426,11 @@ std::string CampaignPlayer::town() {
     // The open level; after two defeats in a row there, the one before it once, for its pay.
     int level = std::min(open, kLevels - 1);
     fightIsOpenLevel_ = open < kLevels;
-    if (open > 0 && open < kLevels && lastWasLoss_ && lossStreak_ >= 2) {
+    if (earning && open > 0) {
+        // The highest level won there: the best pay of the town.
+        level = std::min(open, kLevels) - 1;
+        fightIsOpenLevel_ = false;
+    } else if (open > 0 && open < kLevels && lastWasLoss_ && lossStreak_ >= 2) {
         level = open - 1;
         fightIsOpenLevel_ = false;
     }
@@ -410,11 +447,18 @@ std::string CampaignPlayer::followTutorial() {
     // Each step lights one control; the stage ends with the fight of the open level.
     std::vector<std::pair<bool, std::string>> steps;  // (by name, what)
     if (active("UpWeapon")) {
-        steps = {{false, "WeaponShopPanel.Open"},     {false, "Upgrade_weapon.UpgradeGun"}, {true, "SaveData"},
-                 {false, "LoadoutPanel.Open"},        {false, "Chose_Weapon.ChangeWeapon(0)"},
-                 {false, "Chose_Weapon.ChooseWeapon(0)"}, {true, "SaveData"}, {false, "Townscript.StartBattle"}};
+        steps = {{false, "WeaponShopPanel.Open"},
+                 {false, "Upgrade_weapon.UpgradeGun"},
+                 {true, "SaveData"},
+                 {false, "LoadoutPanel.Open"},
+                 {false, "Chose_Weapon.ChangeWeapon(0)"},
+                 {false, "Chose_Weapon.ChooseWeapon(0)"},
+                 {true, "SaveData"},
+                 {false, "Townscript.StartBattle"}};
     } else {
-        steps = {{false, "PlannerPanel.Open"}, {false, "Traps_city_plan.ButtonCheck(0)"}, {true, "SaveData"},
+        steps = {{false, "PlannerPanel.Open"},
+                 {false, "Traps_city_plan.ButtonCheck(0)"},
+                 {true, "SaveData"},
                  {false, "Townscript.StartBattle"}};
     }
     for (const auto& [byName, what] : steps) {

@@ -15,7 +15,10 @@
 //   - takes the best stocked weapon and the basic one into the fight;
 //   - puts every person on a squad position and lays every trap held on the plan;
 //   - fights the open level (after two defeats in a row there, the level before it once, for
-//     its pay), with the fight bot (as a novice, or as the expert); collects the double reward when a video comes;
+//     its pay), with the fight bot (as a novice, or as the expert); collects the double reward
+//     when a video comes;
+//   - after three defeats in a row goes back to the town before (the trip costs no gas) and
+//     earns there with a few won levels replayed, then comes back;
 //   - travels to the next town once every level of its own is won and the gas holds out.
 // Each fight prints one line:
 //   fight N: town T level L won|lost money M tickets K gas G barricade H/MAX
@@ -106,10 +109,13 @@ private:
     int played_ = 0;
     int fightTown_ = 0, fightLevel_ = 0;  // what the fight on screen is (level 1-40, 0 first)
     bool fightIsOpenLevel_ = true;
-    int lossStreak_ = 0;  // defeats in a row at the open level
+    int lossStreak_ = 0;     // defeats in a row at the open level
+    int defeatsInARow_ = 0;  // at any level
     bool lastWasLoss_ = false;
-    int travelTo_ = -1;          // the town the world map should take the player to
-    int gasShortBy_ = 0;         // seen on the map: gas still missing for the next town
+    int homeTown_ = -1;           // while earning in an easier town: the town to go back to
+    int earnUntil_ = 0;           // and the fight count at which to go back
+    int travelTo_ = -1;           // the town the world map should take the player to
+    int gasShortBy_ = 0;          // seen on the map: gas still missing for the next town
     int visitsWithoutFight_ = 0;  // town visits that led to no fight: a guard against loops
 };
 

@@ -178,22 +178,27 @@ std::string writeMarkdown(const std::vector<CampaignRun>& runs, const ReportSett
     md << "## Goals\n\n";
     md << "| goal | measured | met |\n|---|---|---|\n";
     md << "| town " << settings.goalTown << " reached and its last level won within " << settings.fightCap
-       << " fights, in at least " << settings.goalRuns << " runs of 10 | " << goalRuns << " of " << runs.size()
-       << " | " << (goalRuns >= needed && !runs.empty() ? "yes" : "no") << " |\n";
+       << " fights, in at least " << settings.goalRuns << " runs of 10 | " << goalRuns << " of " << runs.size() << " | "
+       << (goalRuns >= needed && !runs.empty() ? "yes" : "no") << " |\n";
     bool easierFirst = true;
     std::string firstLast;
     for (int t = 0; t < kTowns; ++t) {
         const TownFigures& f = towns[static_cast<size_t>(t)];
         if (f.firstFights == 0 || f.lastFights == 0) continue;
         // first win rate > last win rate, compared without rounding
-        const bool easier = static_cast<long>(f.firstWins) * f.lastFights > static_cast<long>(f.lastWins) * f.firstFights;
+        const bool easier =
+            static_cast<long>(f.firstWins) * f.lastFights > static_cast<long>(f.lastWins) * f.firstFights;
         easierFirst = easierFirst && easier;
         if (!firstLast.empty()) firstLast += ", ";
-        firstLast += std::to_string(t) + ": " + percent(f.firstWins, f.firstFights) + " / " +
-                     percent(f.lastWins, f.lastFights);
+        firstLast +=
+            std::to_string(t) + ": " + percent(f.firstWins, f.firstFights) + " / " + percent(f.lastWins, f.lastFights);
     }
     md << "| every town's levels 1-10 won more often than its levels 31-40 | " << (firstLast.empty() ? "-" : firstLast)
-       << " | " << (firstLast.empty() ? "-" : easierFirst ? "yes" : "no") << " |\n";
+       << " | "
+       << (firstLast.empty() ? "-"
+           : easierFirst     ? "yes"
+                             : "no")
+       << " |\n";
     bool withinThreefold = true;
     std::string ratios;
     for (int t = 1; t < kTowns; ++t) {
@@ -206,7 +211,10 @@ std::string writeMarkdown(const std::vector<CampaignRun>& runs, const ReportSett
         ratios += std::to_string(t) + ": " + fixed(ratio) + "x";
     }
     md << "| no town needs more than three times the fights of the one before (median fights to win its levels) | "
-       << (ratios.empty() ? "-" : ratios) << " | " << (ratios.empty() ? "-" : withinThreefold ? "yes" : "no")
+       << (ratios.empty() ? "-" : ratios) << " | "
+       << (ratios.empty()    ? "-"
+           : withinThreefold ? "yes"
+                             : "no")
        << " |\n\n";
 
     md << "## Per town\n\n";
@@ -320,8 +328,8 @@ std::string writeSvg(const std::vector<CampaignRun>& runs) {
     const int axis = kTop + 3 * kPanel + 2 * kGap;
     const int step = longest > 200 ? 50 : longest > 50 ? 20 : 5;
     for (size_t f = 0; f <= longest; f += static_cast<size_t>(step))
-        svg << "<text x=\"" << x(static_cast<double>(f)) << "\" y=\"" << axis + 16
-            << "\" text-anchor=\"middle\">" << f << "</text>\n";
+        svg << "<text x=\"" << x(static_cast<double>(f)) << "\" y=\"" << axis + 16 << "\" text-anchor=\"middle\">" << f
+            << "</text>\n";
     svg << "<text x=\"" << kLeft + plotW / 2 << "\" y=\"" << axis + 32
         << "\" text-anchor=\"middle\">fights played</text>\n";
     for (size_t r = 0; r < runs.size(); ++r)

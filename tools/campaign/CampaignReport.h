@@ -40,10 +40,10 @@ std::optional<FightLine> parseFightLine(std::string_view line);
 CampaignRun readRun(const std::string& name, std::istream& in);
 
 struct TownFigures {
-    int reached = 0;                 // runs that arrived in the town
-    std::vector<int> fightsToReach;  // per run that arrived: fights played before its first fight there
-    std::vector<int> fightsToWin;    // per run that won its last level: fights there until then
-    int fights = 0, wins = 0;        // every fight there (the first fight of a new game left out)
+    int reached = 0;                     // runs that arrived in the town
+    std::vector<int> fightsToReach;      // per run that arrived: fights played before its first fight there
+    std::vector<int> fightsToWin;        // per run that won its last level: fights there until then
+    int fights = 0, wins = 0;            // every fight there (the first fight of a new game left out)
     int firstFights = 0, firstWins = 0;  // levels 1-10
     int lastFights = 0, lastWins = 0;    // levels 31-40
 };
@@ -52,11 +52,11 @@ struct TownFigures {
 std::vector<TownFigures> townFigures(const std::vector<CampaignRun>& runs);
 
 struct ReportSettings {
-    int fightCap = 400;        // the fights each run was given
-    std::string command;       // how the runs were made, for the page
-    std::string plotFile;      // the plot's file name, as the page links it
+    int fightCap = 400;         // the fights each run was given
+    std::string command;        // how the runs were made, for the page
+    std::string plotFile;       // the plot's file name, as the page links it
     int goalTown = kTowns - 1;  // the town whose last level the goal asks for
-    int goalRuns = 8;          // runs of ten that must get there within the cap
+    int goalRuns = 8;           // runs of ten that must get there within the cap
 };
 
 // The page (Markdown) and the plot (SVG).
