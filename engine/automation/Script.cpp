@@ -281,6 +281,7 @@ private:
             {"controls", QueryKind::Controls, false, nullptr},
             {"analytics", QueryKind::Analytics, false, nullptr},
             {"log", QueryKind::Log, false, nullptr},
+            {"timescale", QueryKind::TimeScale, false, nullptr},
         };
         for (const Entry& e : kQueries) {
             if (name != e.name) continue;

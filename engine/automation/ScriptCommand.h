@@ -7,7 +7,7 @@
 namespace engine {
 
 // The commands that print something; each can also stand inside expect / until.
-enum class QueryKind { Scene, Store, Get, Text, State, Controls, Analytics, AnalyticsAll, Log };
+enum class QueryKind { Scene, Store, Get, Text, State, Controls, Analytics, AnalyticsAll, Log, TimeScale };
 
 struct ScriptQuery {
     QueryKind kind = QueryKind::Scene;

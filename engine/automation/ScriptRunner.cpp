@@ -76,7 +76,8 @@ int ScriptRunner::run(const Script& script) {
             print("FAIL line " + std::to_string(cmd.line) + ": " + why);
             return 1;
         }
-        if (stop) break;
+        // The game's own Quit control ends the run as the `quit` command does.
+        if (stop || world_.quitRequested()) break;
     }
     print("script ok");
     return 0;

@@ -243,7 +243,11 @@ void Weapon::FillMagazine() {
 }
 
 void Weapon::RefreshUi() {
-    if (ui) ui->setText(std::to_string(allam) + "/" + std::to_string(ammo));
+    if (!ui) return;
+    // The basic weapon never runs dry: its reserve reads as unlimited, not as a count of the
+    // 10000 cartridges that stand for it.
+    const std::string reserve = typegun == 0 ? std::string("\u221E") : std::to_string(allam);
+    ui->setText(reserve + "/" + std::to_string(ammo));
 }
 
 void Weapon::Trigger(const char* name) {

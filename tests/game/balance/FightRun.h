@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/battle/Barricada.h"
+#include "game/battle/FightSpeed.h"
 #include "game/battle/PlayerManager.h"
 #include "game/battle/spawner.h"
 #include "game/battle/zommbi.h"
@@ -75,6 +76,7 @@ struct FightResult {
     uint64_t midFightHash = 0;   // the same, kMidFight seconds into the fight
     int midFightEnemies = 0;     // enemies on the field then
     std::string store;           // the store after leaving the fight (collect or return)
+    int speed = 1;               // the game speed the fight ran at
 };
 
 class FightRun {
@@ -105,13 +107,17 @@ public:
 
     // Plays the fight to its end with the bot; with `leave`, then leaves it as a player
     // would (collect after a victory, return to the town after a defeat) and keeps the store.
+    // `player` plays it (the expert or the novice); at `speed` 2 the fight's own speed control
+    // is pressed first, as a player would.
     FightResult play(const Scenario& scenario, uint64_t seed, bool leave = false,
-                     engine::AutoplayMode player = engine::AutoplayMode::On) {
+                     engine::AutoplayMode player = engine::AutoplayMode::On, int speed = 1) {
         FightResult r;
         ProcessingProgress& p = *ProcessingProgress::Single;
         scenario.shape(p);
         world_->random().seed(seed);
         world_->loadSceneNow(scenario.scene);
+        if (speed != 1)
+            if (FightSpeed* control = component<FightSpeed>("speed")) control->SetSpeed(speed);
         scenes::Autoplay::set(*world_, player);
         const double start = world_->time().time;
         spawner* director = component<spawner>("spawn");
@@ -136,6 +142,7 @@ public:
             }
         }
         r.seconds = world_->time().time - start;
+        r.speed = world_->speed();
         if (engine::GameObject* b = world_->find("barrikada"))
             if (auto* bar = b->getComponent<Barricada>()) r.barricade = bar->health;
         r.liveEnemies = static_cast<int>(world_->findAllWithTag("zoombi").size());
