@@ -79,7 +79,7 @@ int32_t Townscript::houseNumber(const std::string& item, int32_t houseCount) {
 void Townscript::Pull() {
     ProcessingProgress* p = liveProgress();
     if (!p) return;
-    upgrade_barricade = std::max(1, p->upgrade_barricade());
+    upgrade_barricade = p->upgrade_barricade();
     Traps = p->Traps();
     People_position = p->People_position();
     Gas = p->Gas();

@@ -238,10 +238,10 @@ engine::Label& foundCell(GameObject& row, const Row& cell) {
 }
 
 void searchResult(GameObject& root, Townscript& town) {
-    kit::ModalSpec spec;
-    spec.titleKey = "town_search_result";
-    spec.width = 560;
-    const kit::Modal m = kit::modal(root, "SearchResult", spec);
+    kit::ModalSpec layout;
+    layout.titleKey = "town_search_result";
+    layout.width = 560;
+    const kit::Modal m = kit::modal(root, "SearchResult", layout);
     const Row cells[] = {{"ui_gas", TownArt::kGas, "town_found_gas"},
                          {"zvezdain", scenes::TrapArt::kStar, "town_found_stars"},
                          {"ui_gold", TownArt::kCoin, "town_found_money"},
@@ -268,10 +268,10 @@ void searchResult(GameObject& root, Townscript& town) {
 }
 
 engine::Panel& exchangePanel(GameObject& root, Townscript& town) {
-    kit::ModalSpec spec;
-    spec.titleKey = "town_exchange_title";
-    spec.width = 620;
-    const kit::Modal m = kit::modal(root, "ExchangePanel", spec);
+    kit::ModalSpec layout;
+    layout.titleKey = "town_exchange_title";
+    layout.width = 620;
+    const kit::Modal m = kit::modal(root, "ExchangePanel", layout);
     struct Offer {
         int code;
         const char* key;
@@ -306,11 +306,11 @@ using PanelBuilder = void (*)(const TownPanel&);
 
 engine::Panel& townPanel(GameObject& root, Townscript& town, const std::string& name, const std::string& titleKey,
                          PanelBuilder build) {
-    kit::ModalSpec spec;
-    spec.titleKey = titleKey;
-    spec.width = 1060;
-    spec.padding = 24;
-    const kit::Modal m = kit::modal(root, name, spec);
+    kit::ModalSpec layout;
+    layout.titleKey = titleKey;
+    layout.width = 1060;
+    layout.padding = 24;
+    const kit::Modal m = kit::modal(root, name, layout);
     // The content's room: the panel's builder lays its content out inside it.
     engine::Image& content = kit::plate(*m.body, "Content", {0, 0, 1060, 500}, Color::clear(), 0);
     content.raycastTarget = false;

@@ -101,12 +101,20 @@ static bool boundTo(const engine::UiControl& c, const std::string& target) {
 }
 
 bool TutorialPointer::targetRect(Rect& out) const {
-    for (engine::UiControl* c : world().ui().visibleControls()) {
+    // The last such control that a tap would reach (a locked level card's cover takes the
+    // tap, so on the level map this is the open level); else the first one on show.
+    const engine::UiSystem& ui = world().ui();
+    engine::UiControl* first = nullptr;
+    engine::UiControl* reachable = nullptr;
+    for (engine::UiControl* c : ui.visibleControls()) {
         if (!boundTo(*c, target)) continue;
-        out = c->screenRect();
-        return true;
+        if (!first) first = c;
+        if (ui.controlAt(c->screenRect().center()) == c) reachable = c;
     }
-    return false;
+    engine::UiControl* chosen = reachable ? reachable : first;
+    if (!chosen) return false;
+    out = chosen->screenRect();
+    return true;
 }
 
 void TutorialPointer::Update() {

@@ -24,7 +24,8 @@ class TutorialView;
 
 namespace scenes::tutorial {
 
-// The overlay of one step: the pointer at the first visible control bound to `target` and
+// The overlay of one step: the pointer at the control bound to `target` (the last one a tap
+// would reach, so the open level among the level cards) and
 // the hint bubble beside it (at the bottom of the screen while the control is not shown);
 // nothing outside the town scene.
 class TutorialPointer : public engine::UiElement {
