@@ -45,7 +45,7 @@ Tally playAll(const balance::Scenario& scenario, AutoplayMode player = AutoplayM
             ADD_FAILURE() << "the game did not boot";
             return t;
         }
-        const FightResult r = run.play(scenario, static_cast<uint64_t>(seed), false, player);
+        const FightResult r = run.play(scenario, static_cast<uint64_t>(seed), false, 1, player);
         (r.outcome == Outcome::Won ? t.won : r.outcome == Outcome::Lost ? t.lost : t.undecided)++;
         if (r.outcome == Outcome::Won && r.barricade * 3 > kFirstFightBarricade) ++t.wonAboveThird;
         t.log += "seed " + std::to_string(seed) + ": " + balance::toString(r.outcome) + " after " +

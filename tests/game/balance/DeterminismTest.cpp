@@ -41,7 +41,7 @@ TEST(Determinism, DoubleSpeedSavesWhatNormalSpeedSaves) {
         for (int speed : {1, 2}) {
             FightRun run;
             ASSERT_TRUE(run.boot());
-            at[speed - 1] = run.play(s, 11, /*leave=*/true, engine::AutoplayMode::On, speed);
+            at[speed - 1] = run.play(s, 11, /*leave=*/true, speed);
         }
         ASSERT_NE(at[0].outcome, balance::Outcome::Undecided);
         ASSERT_EQ(at[1].speed, 2) << "the speed control took";

@@ -107,10 +107,10 @@ public:
 
     // Plays the fight to its end with the bot; with `leave`, then leaves it as a player
     // would (collect after a victory, return to the town after a defeat) and keeps the store.
-    // `player` plays it (the expert or the novice); at `speed` 2 the fight's own speed control
-    // is pressed first, as a player would.
-    FightResult play(const Scenario& scenario, uint64_t seed, bool leave = false,
-                     engine::AutoplayMode player = engine::AutoplayMode::On, int speed = 1) {
+    // At `speed` 2 the fight's own speed control is pressed first, as a player would.
+    // `player` is the bot: the expert (On) or the novice.
+    FightResult play(const Scenario& scenario, uint64_t seed, bool leave = false, int speed = 1,
+                     engine::AutoplayMode player = engine::AutoplayMode::On) {
         FightResult r;
         ProcessingProgress& p = *ProcessingProgress::Single;
         scenario.shape(p);
