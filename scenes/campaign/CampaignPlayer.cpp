@@ -230,6 +230,12 @@ std::string CampaignPlayer::play(int fights) {
         lastScene = s;
         lastPlayed = played_;
 
+        if (s == kTown) {
+            visitsWithoutFight_ = played_ == lastTownVisit_ ? visitsWithoutFight_ + 1 : 0;
+            lastTownVisit_ = played_;
+            if (visitsWithoutFight_ > 6)
+                return "campaign: the town led to no fight in " + std::to_string(visitsWithoutFight_) + " visits";
+        }
         std::string why;
         switch (s) {
             case kBoot:
@@ -310,6 +316,7 @@ std::string CampaignPlayer::fight() {
         bool doubled = false;
         // The offer shows for a moment after the victory: a video for twice the pay.
         if (interactable("button_offer") && press("PlayerManager.ActivateRewardX3")) {
+            waitFor([&] { return active("AdsVideoBackdrop") || active("multiRewardView"); }, 3);
             const bool earned = waitFor(
                 [&] {
                     return active("multiRewardView") || !active("AdsVideoBackdrop") ||
@@ -360,15 +367,14 @@ std::string CampaignPlayer::worldMap() {
         hands_.frames(2);
         const Record r = record();
         if (interactable("Startbutton")) {
-            gasShortBy_ = 0;
+            nextTownGas_ = 0;
             if (std::string e = must("WorldTransfer.Poexali"); !e.empty()) return e;
             if (!waitFor([&] { return scene() == kTown; }, 10)) return "the car ride never arrived";
             hands_.frames(3);
             return {};
         }
         // The map says what the trip needs.
-        const int need = number("ui_dist").value_or(r.gas + 10);
-        gasShortBy_ = std::max(1, need - r.gas);
+        nextTownGas_ = std::max(r.gas + 1, number("ui_dist").value_or(r.gas + 10));
     }
     if (std::string e = must("WorldTransfer.Backtocity"); !e.empty()) return e;
     if (!waitFor([&] { return scene() == kTown; }, 5)) return "the way back from the world map led nowhere";
@@ -405,7 +411,7 @@ std::string CampaignPlayer::town() {
         }
     }
     // A town whose every level is won is left for the next, once the gas holds out.
-    if (!earning && open >= kLevels && t + 1 < kTowns && gasShortBy_ == 0) {
+    if (!earning && open >= kLevels && t + 1 < kTowns && r.gas >= nextTownGas_) {
         travelTo_ = t + 1;
         return must("Townscript.BackToWorld");
     }
@@ -414,7 +420,7 @@ std::string CampaignPlayer::town() {
     if (std::string e = repair(pending); !e.empty()) return "repair: " + e;
     if (std::string e = search(); !e.empty()) return "search: " + e;
     if (std::string e = exchange(); !e.empty()) return "exchange: " + e;
-    if (!earning && open >= kLevels && t + 1 < kTowns && gasShortBy_ == 0) {
+    if (!earning && open >= kLevels && t + 1 < kTowns && record().gas >= nextTownGas_) {
         travelTo_ = t + 1;
         return must("Townscript.BackToWorld");
     }
@@ -530,7 +536,7 @@ std::string CampaignPlayer::exchange() {
     static constexpr std::array<int, 11> kTicketPrice = {0, 15, 20, 25, 25, 30, 30, 35, 35, 40, 50};
     const int keep = nextWeapon ? kTicketPrice[static_cast<size_t>(nextWeapon)] : 0;
     const bool broke = r.money < 500 && r.tickets == 0;
-    const bool wantGas = gasShortBy_ > 0;
+    const bool wantGas = r.gas < nextTownGas_;
     const bool wantTraps = r.tickets >= keep + 2;
     if (!broke && !wantGas && !wantTraps && !(r.money < 300 && r.tickets > 0)) return {};
 
@@ -546,10 +552,9 @@ std::string CampaignPlayer::exchange() {
         r = record();
     }
     if (wantGas) {
-        for (int i = 0; i < (gasShortBy_ + 9) / 10 && r.tickets > 0; ++i, --r.tickets) {
+        for (int i = 0; i < (nextTownGas_ - r.gas + 9) / 10 && r.tickets > 0; ++i, --r.tickets) {
             if (std::string e = must("Townscript.AddSomeBonus(1)"); !e.empty()) return e;
         }
-        gasShortBy_ = 0;  // the map is asked again
     }
     r = record();
     // Money only when it is short and the tickets cannot make a weapon soon.

@@ -115,8 +115,9 @@ private:
     int homeTown_ = -1;           // while earning in an easier town: the town to go back to
     int earnUntil_ = 0;           // and the fight count at which to go back
     int travelTo_ = -1;           // the town the world map should take the player to
-    int gasShortBy_ = 0;          // seen on the map: gas still missing for the next town
+    int nextTownGas_ = 0;         // seen on the map: the gas the trip to the next town needs
     int visitsWithoutFight_ = 0;  // town visits that led to no fight: a guard against loops
+    int lastTownVisit_ = -1;      // the fight count at the last town visit
 };
 
 }  // namespace scenes
