@@ -75,8 +75,9 @@ public:
     void Poexali();
     // Back button: the town scene at once; nothing is saved.
     void Backtocity();
-    // Resumes the map after game time was stopped (see the scene): time scale 1, the gas held
-    // shown and saved as the live record holds it. Adds no gas.
+    // Resumes the map when it opens with game time stopped (a pause left by an ad or a
+    // tutorial step would freeze the car ride): time scale 1, the gas held shown and saved as
+    // the live record holds it. The map itself calls it; no ad flow does, and it adds no gas.
     void AdsGas();
     // The first toggle that is on, scanning from 0; 0 when none is.
     int ChekPosition() const;

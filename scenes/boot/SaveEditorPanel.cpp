@@ -38,10 +38,9 @@ const EditorRow kRows[] = {
      "upgrade_barricade_"},
     {"Traps", &StartScene::Traps_, &StartScene::Traps, "Traps", "Traps_"},
     {"Weapon", &StartScene::Weapon_, &StartScene::Weapon, "Weapon", "Weapon_"},
-    {"UpgradeWeapon (reset on write)", &StartScene::_upgrade_weapon, &StartScene::upgrade_weapon, "upgrade_weapon",
+    {"UpgradeWeapon (reset)", &StartScene::_upgrade_weapon, &StartScene::upgrade_weapon, "upgrade_weapon",
      "_upgrade_weapon"},
-    {"Traps_position", &StartScene::Traps_position_, &StartScene::Traps_position, "Traps_position",
-     "Traps_position_"},
+    {"Traps_position", &StartScene::Traps_position_, &StartScene::Traps_position, "Traps_position", "Traps_position_"},
     {"People_position", &StartScene::People_position_, &StartScene::People_position, "People_position",
      "People_position_"},
     {"Town_search_data_0", &StartScene::Town_search_data_0_, &StartScene::Town_search_data_0, "Town_search_data_0",
@@ -105,13 +104,16 @@ void buildSaveEditor(GameObject& menuRoot) {
                    Look::style(TextRole::Caption, Look::kMuted, engine::TextAlign::Left));
         engine::InputField& field = engine::UiFactory::inputField(panelObject, row.fieldName, {x, y + 20, kCellW, 34});
         field.textStyle.size = 18;
+        // The upgrades are shown but never written back: ResetProps resets them all.
+        if (row.field == &StartScene::upgrade_weapon) field.interactable = false;
         editor.*row.field = &field;
         engine::TextStyle stored = Look::style(TextRole::Small, Look::kFaint, engine::TextAlign::Left);
         editor.*row.label = &kit::label(panelObject, row.labelName, {x, y + 54, kCellW, 16}, "", stored);
     }
     editor.status = &kit::label(panelObject, "status", {40, 650, 760, 40}, "",
                                 Look::style(TextRole::Body, Look::kGold, engine::TextAlign::Left));
-    engine::Button& write = kit::button(panelObject, "ResetProps", {830, 642, 220, 54}, "editor_write", Look::kDanger, 22);
+    engine::Button& write =
+        kit::button(panelObject, "ResetProps", {830, 642, 220, 54}, "editor_write", Look::kDanger, 22);
     engine::bind<&StartScene::ResetProps>(write, editor);
     engine::Button& close = kit::button(panelObject, "Close", {1066, 642, 180, 54}, "editor_close", Look::kQuiet, 22);
     kit::bindClose(close, panel);

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
+#include "game/battle/Weapon.h"
 #include "game/core/progress/ProcessingProgress.h"
 #include "game/core/progress/SlashList.h"
 #include "game/localization/StringTableService.h"
@@ -78,8 +79,12 @@ void buildWeaponShopPanel(const TownPanel& panel) {
     const engine::Vec2 size{1060, 500};
     engine::GameObject& sheet = P::sheet(panel, size);
     auto& shop = sheet.addComponent<Upgrade_weapon>();
-    for (int w = 0; w < Upgrade_weapon::kWeapons; ++w)
+    for (int w = 0; w < Upgrade_weapon::kWeapons; ++w) {
         shop.c1[static_cast<std::size_t>(w)] = art::WeaponArt::iconName(w);
+        // The fire-rate bar shows what the fight's weapon fires (the pump shotgun was sped up
+        // for the fight), so the shop never promises another rate than the lanes deliver.
+        shop.info2[static_cast<std::size_t>(w)] = Weapon::Base(w).fireRate;
+    }
     const engine::Ref<Upgrade_weapon> shopRef(&shop);
 
     // The selectors: two columns of weapon icons; owned weapons stand out, the one on show is lit.

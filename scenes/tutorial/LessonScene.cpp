@@ -13,6 +13,7 @@
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialMenu.h"
 #include "scenes/SceneLook.h"
+#include "scenes/art/TownArt.h"
 #include "scenes/art/TrapArt.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/kit/Kit.h"
@@ -32,6 +33,10 @@ namespace {
 
 // The mock-ups sit in this frame, a small copy of the phone's screen.
 constexpr Rect kFrame{100, 60, 1080, 590};
+// The hub mock-up's ways (trap plan, weapon shop, barricade, loadout, tickets) and its fight
+// control, in the frame; the steps that lead through the hub light these places.
+constexpr float kHubWayY[5] = {80, 150, 220, 290, 380};
+constexpr Rect kHubFight{820, 504, 240, 72};
 
 engine::TextStyle style(TextRole role, Color color = Look::kText, engine::TextAlign align = engine::TextAlign::Center) {
     return Look::style(role, color, align);
@@ -52,6 +57,13 @@ GameObject& screen(World& world, GameObject& root, int index, bool on) {
     area.rect = kFrame;
     engine::Image& plate = kit::plate(s, "Plate", {0, 0, kFrame.w, kFrame.h}, Look::kPanel, 22);
     plate.raycastTarget = false;
+    // The screens of the town hub stand on the town itself, darkened under the lesson.
+    if (index == 0 || index == 2) {
+        engine::Image& town =
+            kit::plate(s, "Town", {8, 8, kFrame.w - 16, kFrame.h - 16}, Color{0.45f, 0.45f, 0.5f, 1}, 0);
+        town.image = art::TownArt::backdrop(0);
+        town.raycastTarget = false;
+    }
     kit::text(s, "Title", {0, 14, kFrame.w, 50}, "lesson_title_" + std::to_string(index),
               style(TextRole::Heading, Look::kTitle));
     s.setActive(on);
@@ -97,19 +109,18 @@ void buildScreens(World& world, GameObject& root, TutorialMenu& m) {
 
     // 0: the barricade repair and the house search of the hub, with the three counters.
     engine::Image& repair = kit::plate(at(0), "panels0", {40, 130, 460, 330}, Look::kCard, 16);
-    kit::picture(repair.gameObject(), "Barricade", {150, 14, 160, 120}, "barricade_0");
     m.panels[0] = &repair.gameObject();
     engine::Image& houses = kit::plate(at(0), "panels1", {540, 130, 500, 330}, Look::kCard, 16);
-    kit::picture(houses.gameObject(), "HouseA", {50, 20, 160, 160}, "world_town_2");
-    kit::picture(houses.gameObject(), "HouseB", {290, 20, 160, 160}, "world_town_0");
+    kit::picture(houses.gameObject(), "HouseA", {40, 30, 180, 156}, art::TownArt::house(0));
+    kit::picture(houses.gameObject(), "HouseB", {280, 30, 180, 156}, art::TownArt::house(1));
     houses.gameObject().setActive(false);
     m.panels[1] = &houses.gameObject();
-    m.health_txt = &counter(at(0), "health_txt", {70, 280, 160, 0}, "lesson_health");
-    m.restore_txt = &counter(at(0), "restore_txt", {300, 280, 180, 0}, "lesson_restore");
+    m.health_txt = &counter(at(0), "health_txt", {70, 370, 160, 0}, "lesson_health");
+    m.restore_txt = &counter(at(0), "restore_txt", {300, 370, 180, 0}, "lesson_restore");
     m.hours_txt = &counter(at(0), "hours_txt", {860, 10, 200, 0}, "lesson_hours");
 
     // 1: what the search brought home.
-    const char* finds[] = {"world_gas", "world_people", TrapArt::kBearOpen, "world_weapon"};
+    const char* finds[] = {art::TownArt::kGas, art::TownArt::kPeople, TrapArt::kBearOpen, art::TownArt::kCoin};
     const char* amounts[] = {"+5", "+1", "+4", "+120"};
     for (int i = 0; i < 4; ++i) {
         const Rect r{90.f + static_cast<float>(i) * 230.f, 130, 200, 200};
@@ -119,17 +130,22 @@ void buildScreens(World& world, GameObject& root, TutorialMenu& m) {
         kit::label(p.gameObject(), "Amount", {0, 140, 200, 48}, amounts[i], style(TextRole::Number, Look::kGold));
     }
 
-    // 2: the town hub, its six ways.
-    const struct {
-        const char* key;
-        std::string picture;
-    } ways[] = {{"lesson_exchange", "world_people"}, {"lesson_shop", art::WeaponArt::iconName(1)},
-                {"lesson_upgrades", "world_weapon"}, {"lesson_barricade", "barricade_1"},
-                {"lesson_map", "world_town_0"},      {"lesson_traps", TrapArt::kMine}};
-    for (int i = 0; i < 6; ++i)
-        tile(at(2), std::string("way") + std::to_string(i),
-             {60.f + static_cast<float>(i % 3) * 330.f, 90.f + static_cast<float>(i / 3) * 190.f, 300, 170},
-             ways[i].picture, ways[i].key);
+    // 2: the town hub as the town shows it: its ways on the left, the town, the fight below.
+    const char* ways[] = {"town_planner", "town_weapon_shop", "town_barricade", "town_loadout", "town_exchange"};
+    for (int i = 0; i < 5; ++i) {
+        engine::Image& way = kit::plate(at(2), std::string("way") + std::to_string(i), {20, kHubWayY[i], 200, 60},
+                                        i == 4 ? Look::kGold : Look::kSteel, 14);
+        way.raycastTarget = false;
+        kit::text(way.gameObject(), "Caption", {0, 0, 200, 60}, ways[i], Look::caption(22));
+    }
+    for (int h = 0; h < 3; ++h)
+        kit::picture(at(2), "house" + std::to_string(h), {300.f + static_cast<float>(h) * 250.f, 200, 180, 156},
+                     art::TownArt::house(h + 2));
+    engine::Image& bar = kit::plate(at(2), "Bar", {8, 500, kFrame.w - 16, 82}, Look::kHud, 0);
+    bar.raycastTarget = false;
+    engine::Image& fightPlate = kit::plate(at(2), "Fight", kHubFight, Look::kDanger, 14);
+    fightPlate.raycastTarget = false;
+    kit::text(fightPlate.gameObject(), "Caption", {0, 0, kHubFight.w, kHubFight.h}, "town_fight", Look::caption(30));
 
     // 3: the ticket exchange.
     for (int i = 0; i < 3; ++i)
@@ -192,7 +208,7 @@ void buildScreens(World& world, GameObject& root, TutorialMenu& m) {
 
 void buildHints(World& world, GameObject& root, TutorialMenu& m) {
     const float fx = kFrame.x, fy = kFrame.y;
-    Hint ferst = hint(world, root, "ferst", {fx + 160, fy + 380, 220, 64}, "lesson_repair", "lesson_hint_ferst");
+    Hint ferst = hint(world, root, "ferst", {fx + 160, fy + 140, 220, 64}, "lesson_repair", "lesson_hint_ferst");
     engine::bind<&TutorialMenu::OnChange>(*ferst.button, m);
     ferst.object->setActive(true);
     m.ferst = ferst.object;
@@ -217,7 +233,7 @@ void buildHints(World& world, GameObject& root, TutorialMenu& m) {
     Hint pyat = step("pyat", bottom, "lesson_collect", Look::kGo);
     engine::bind<&TutorialMenu::Btn4>(*pyat.button, m);
     m.pyat = pyat.object;
-    Hint shest = step("shest", {fx + 60, fy + 90, 300, 170}, "lesson_exchange", Look::kAction);
+    Hint shest = step("shest", {fx + 20, fy + kHubWayY[4], 200, 60}, "town_exchange", Look::kGold);
     engine::bind<&TutorialMenu::Btn5>(*shest.button, m);
     m.shest = shest.object;
     Hint sem = step("sem", {fx + 410, fy + 450, 260, 64}, "lesson_trade", Look::kAction);
@@ -226,7 +242,7 @@ void buildHints(World& world, GameObject& root, TutorialMenu& m) {
     Hint vosem = step("vosem", {fx + 40, fy + 510, 200, 60}, "lesson_back", Look::kSteel);
     engine::bind<&TutorialMenu::Btn7>(*vosem.button, m);
     m.vosem = vosem.object;
-    Hint devyat = step("devyat", {fx + 390, fy + 90, 300, 170}, "lesson_shop", Look::kAction);
+    Hint devyat = step("devyat", {fx + 20, fy + kHubWayY[1], 200, 60}, "town_weapon_shop", Look::kSteel);
     engine::bind<&TutorialMenu::Btn8>(*devyat.button, m);
     m.devyat = devyat.object;
     Hint desyat = step("desyat", corner, "lesson_upgrades", Look::kAction);
@@ -316,6 +332,7 @@ GameObject& buildMessagePanel(World& world, Tutorial& t) {
 
 void buildLessonScene(World& world) {
     LessonArt::registerImages();
+    art::TownArt::registerImages();
     world::WorldMapArt::registerImages();
     GameObject& root = SceneLook::canvasWithBackdrop(world, "LessonCanvas");
     kit::text(root, "Heading", {0, 8, 1280, 44}, "lesson_mockup_note", style(TextRole::Caption, Look::kMuted));
@@ -330,8 +347,9 @@ void buildLessonScene(World& world) {
     GameObject& panel = buildMessagePanel(world, t);
     t.panelraskladka = &panel;
 
-    Hint fight = hint(world, menuObject, "fight", {kFrame.x + 390, kFrame.y + 470, 300, 80}, "lesson_fight",
-                      "lesson_hint_fight", Look::kGo);
+    Hint fight =
+        hint(world, menuObject, "fight", {kFrame.x + kHubFight.x, kFrame.y + kHubFight.y, kHubFight.w, kHubFight.h},
+             "town_fight", "lesson_hint_fight", Look::kDanger);
     engine::bind<&Tutorial::ToFerstBattle>(*fight.button, t);
     m.fight = fight.object;
     panel.addComponent<HideOnEnable>().target = fight.object;

@@ -13,3 +13,14 @@ public:
 };
 
 }  // namespace scenes::world
+
+namespace scenes::world {
+
+// LockRing: the dashed red ring round a town the gas held cannot reach yet (its padlock is a
+// child picture), so that the closed towns read by shape and by colour.
+class LockRing : public engine::UiElement {
+public:
+    void draw(engine::Painter& painter, const engine::Rect& screen) const override;
+};
+
+}  // namespace scenes::world

@@ -77,6 +77,11 @@ void buildTowns(World& world, GameObject& root, WorldTransfer& map, engine::Togg
         kit::label(need, "amount", {30, 0, 56, 28}, std::to_string(kTownsGas[static_cast<size_t>(t)]),
                    Look::style(TextRole::Caption, Look::kText));
 
+        GameObject& lock = world.createObject("lock" + n, &root);
+        auto& ring = lock.addComponent<LockRing>();
+        ring.rect = Rect::centered(at, 122, 122);
+        kit::picture(lock, "Padlock", {2, 60, 50, 50}, "world_lock");
+        map.locks[static_cast<size_t>(t)] = &lock;
         engine::Button& infoButton =
             kit::button(root, "info" + n, Rect::centered({at.x + 50, at.y - 46}, 44, 44), "", Look::kSteel, 20);
         infoButton.cornerRadius = 22;
@@ -84,9 +89,6 @@ void buildTowns(World& world, GameObject& root, WorldTransfer& map, engine::Togg
         engine::bind<&WorldTransfer::ButtonInfo>(infoButton, map, t);
         kit::bindOpen(infoButton, info);
 
-        engine::Image& lock =
-            kit::picture(root, "lock" + n, Rect::centered({at.x - 34, at.y + 30}, 50, 50), "world_lock");
-        map.locks[static_cast<size_t>(t)] = &lock.gameObject();
         map._name[static_cast<size_t>(t)] = "town_name_" + n;
     }
 }
