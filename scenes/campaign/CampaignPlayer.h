@@ -28,18 +28,18 @@
 // on, it says why.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/automation/ScriptHands.h"
+#include "scenes/campaign/CampaignRecord.h"
 
 namespace scenes {
 
 class CampaignPlayer {
 public:
-    static constexpr int kTowns = 6;
+    static constexpr int kTowns = CampaignRecord::kTowns;
     static constexpr int kLevels = 40;
 
     // `fighter`: who plays the fights, the novice (AutoplayMode::Novice) or the expert (On).
@@ -49,23 +49,7 @@ public:
     // or an empty text.
     std::string play(int fights);
 
-    // What the saved record says, as the `get` query prints it.
-    struct Record {
-        int money = 0, tickets = 0, gas = 0, hp = 0, barricadeLevel = 1, people = 0, location = 0, firstLaunch = 1;
-        std::array<int, 4> traps{};  // gas balloons, mines, stars, bear traps
-        std::array<int, 11> owned{}, upgrades{}, cartridges{};
-        std::array<int, 2> loadout{};
-        std::string trapPlan, squadPlan;
-        std::array<int, kTowns> unlocked{};
-        std::vector<int> tutorialStages;
-
-        int maxHp() const { return 50 * barricadeLevel; }
-        int hpStep() const { return 5 * barricadeLevel + 5; }
-        bool finished(int stage) const;
-    };
-
-    // Reads the fields of a record from the lines of the `store` query (testable on its own).
-    static Record parseStore(const std::vector<std::string>& lines);
+    using Record = CampaignRecord;
 
 private:
     using Pressed = engine::ScriptHands::Pressed;

@@ -1,4 +1,4 @@
-#include "scenes/campaign/CampaignPlayer.h"
+#include "scenes/campaign/CampaignRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 namespace {
 
-using scenes::CampaignPlayer;
+using scenes::CampaignRecord;
 
-TEST(CampaignPlayer, ReadsTheRecordFromTheStoreListing) {
+TEST(CampaignRecord, ReadsTheRecordFromTheStoreListing) {
     // As the `store` query prints it: sorted keys, ints and texts, other entries between.
     const std::vector<std::string> store = {
         "BarricadHp int 45",
@@ -35,7 +35,7 @@ TEST(CampaignPlayer, ReadsTheRecordFromTheStoreListing) {
         "tutorialProgress text [1,3]",
         "upgrade_barricade int 3",
     };
-    const CampaignPlayer::Record r = CampaignPlayer::parseStore(store);
+    const CampaignRecord r = CampaignRecord::fromStore(store);
     EXPECT_EQ(r.hp, 45);
     EXPECT_EQ(r.maxHp(), 150);
     EXPECT_EQ(r.hpStep(), 20);
@@ -60,17 +60,17 @@ TEST(CampaignPlayer, ReadsTheRecordFromTheStoreListing) {
     EXPECT_FALSE(r.finished(2));
 }
 
-TEST(CampaignPlayer, AnEmptyOrOddStoreReadsAsANewGame) {
+TEST(CampaignRecord, AnEmptyOrOddStoreReadsAsANewGame) {
     // Before the first save nothing is stored; a stored value out of range is kept in range.
-    const CampaignPlayer::Record empty = CampaignPlayer::parseStore({});
+    const CampaignRecord empty = CampaignRecord::fromStore({});
     EXPECT_EQ(empty.firstLaunch, 1);
     EXPECT_EQ(empty.barricadeLevel, 1);
     EXPECT_EQ(empty.owned[0], 1);  // the basic weapon is always at hand
     EXPECT_EQ(empty.unlocked, (std::array<int, 6>{}));
 
-    const CampaignPlayer::Record odd =
-        CampaignPlayer::parseStore({"Location int 9", "upgrade_barricade int 0", "Money text lots",
-                                    "locationsProgress text null", "Weapon text 0/"});
+    const CampaignRecord odd =
+        CampaignRecord::fromStore({"Location int 9", "upgrade_barricade int 0", "Money text lots",
+                                   "locationsProgress text null", "Weapon text 0/"});
     EXPECT_EQ(odd.location, 5);
     EXPECT_EQ(odd.barricadeLevel, 1);
     EXPECT_EQ(odd.money, 0);
