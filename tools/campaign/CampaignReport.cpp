@@ -164,6 +164,13 @@ std::string writeMarkdown(const std::vector<CampaignRun>& runs, const ReportSett
           "the world map.";
     if (!settings.command.empty()) md << " Made by `" << settings.command << "`.";
     md << "\n\n";
+    size_t fights = 0, defeats = 0;
+    for (const CampaignRun& run : runs)
+        for (const FightLine& f : run.fights) {
+            ++fights;
+            defeats += !f.won;
+        }
+    md << "In all, " << defeats << " of " << fights << " fights were lost.\n\n";
 
     // The goals.
     int goalRuns = 0;

@@ -112,6 +112,7 @@ TEST(CampaignReport, ThePageChecksTheGoals) {
     const std::string md = campaign::writeMarkdown(runs, settings);
 
     EXPECT_NE(md.find("| 8 of 10 | yes |"), std::string::npos) << md;
+    EXPECT_NE(md.find("In all, 48 of 2138 fights were lost."), std::string::npos) << md;
     // Every town loses only at its last level: the first levels are won more often.
     EXPECT_NE(md.find("| 0: 100 % / 93 %"), std::string::npos) << md;
     EXPECT_NE(md.find("1: 1.0x"), std::string::npos) << md;
