@@ -3,6 +3,7 @@
 // to objects through Ref<GameObject> (or, within one frame, a plain reference).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,9 +22,9 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool compareTag(const std::string& tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -105,6 +106,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
     bool surviveLoad_ = false;
+    uint64_t order_ = 0;  // grows with each placement under a parent or at the roots: sibling order
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
