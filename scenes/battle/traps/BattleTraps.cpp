@@ -15,6 +15,7 @@
 #include "game/battle/UniversTraps.h"
 #include "game/battle/Uron_lovuski.h"
 #include "scenes/art/TrapArt.h"
+#include "scenes/battle/FightLayers.h"
 
 namespace scenes {
 
@@ -52,7 +53,9 @@ GameObject& effect(GameObject& trap, const char* name, std::vector<std::string> 
 }
 
 void blast(GameObject& fx, float radius, int damage) {
-    fx.addComponent<engine::CircleCollider2D>().radius = radius;
+    auto& shape = fx.addComponent<engine::CircleCollider2D>();
+    shape.radius = radius;
+    battle::FightLayers::put(shape, battle::FightLayers::kBlast);
     fx.addComponent<Uron_lovuski>().damage = damage;
 }
 
@@ -60,6 +63,7 @@ UniversTraps& trapRoot(GameObject& root, const char* sound, Vec2 shape, Vec2 sha
     auto& box = root.addComponent<engine::BoxCollider2D>();
     box.size = shape;
     box.offset = shapeOffset;
+    battle::FightLayers::put(box, battle::FightLayers::kTrap);
     root.addComponent<engine::AudioSource>().clip = sound;
     return root.addComponent<UniversTraps>();
 }
