@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -57,10 +59,19 @@ public:
         attach(c);
         return ref;
     }
+    // The first component that is a T (or derived from T). A component of exactly T is told by
+    // the identity of its type_info, which needs no walk of the class tree; a class marked
+    // final has no other kind.
     template <class T>
     T* getComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (const auto& c : components_) {
+            if (&typeid(*c) == &typeid(T)) return static_cast<T*>(c.get());
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
         return nullptr;
     }
     template <class T>

@@ -167,6 +167,7 @@ World::~World() {
     removeDestroyed();
     roots_.clear();
     all_.clear();
+    unstarted_.clear();
     if (gCurrent == this) gCurrent = nullptr;
 }
 
@@ -227,6 +228,7 @@ void World::endBuild() {
 
 void World::registerComponent(Component& c) {
     all_.push_back(&c);
+    unstarted_.push_back(&c);
     for (auto& [type, entry] : types_)
         if (entry.matches(&c)) entry.list.push_back(&c);
 }
@@ -329,13 +331,26 @@ void World::runSceneLoad(int index) {
 }
 
 void World::runPendingStarts() {
-    const size_t n = all_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = all_[i];
-        if (!c || c->started_ || !c->enabledState_ || c->owner_->destroyPending_) continue;
+    if (unstarted_.empty()) return;
+    // Those registered by a Start wait for the next pass, after the ones still waiting; a
+    // Start that removes objects (a scene loaded at once) leaves them readable until the end.
+    holdRemoved();
+    std::vector<Component*> pending = std::move(unstarted_);
+    unstarted_.clear();
+    std::vector<Component*> waiting;
+    for (Component* c : pending) {
+        if (!c->isAlive() || c->started_) continue;
+        if (!c->enabledState_ || c->owner_->destroyPending_) {
+            waiting.push_back(c);
+            continue;
+        }
         c->started_ = true;
         c->Start();
     }
+    std::erase_if(waiting, [](const Component* c) { return !c->isAlive(); });
+    waiting.insert(waiting.end(), unstarted_.begin(), unstarted_.end());
+    unstarted_ = std::move(waiting);
+    releaseRemoved();
 }
 
 void World::step(float realSeconds) {
@@ -399,6 +414,7 @@ void World::removeDestroyed() {
     if (allDirty_) {
         const auto gone = [&](Component* c) { return c == nullptr || removedComponents_.count(c) > 0; };
         std::erase_if(all_, gone);
+        std::erase_if(unstarted_, gone);
         for (auto& [type, entry] : types_) std::erase_if(entry.list, gone);
         removedComponents_.clear();
         allDirty_ = false;

@@ -18,7 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -93,7 +93,7 @@ public:
             return nullptr;
         }
         Component* best = firstInHierarchy(list, includeInactive);
-        return best ? static_cast<T*>(dynamicCastFrom<T>(best)) : nullptr;
+        return best ? dynamicCastFrom<T>(best) : nullptr;
     }
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
@@ -174,7 +174,7 @@ private:
     }
     template <class T>
     const std::vector<Component*>& typeList() const {
-        auto [it, added] = types_.try_emplace(std::type_index(typeid(T)));
+        auto [it, added] = types_.try_emplace(&typeid(T));
         if (added) {
             it->second.matches = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
             for (Component* c : all_)
@@ -223,7 +223,9 @@ private:
     bool isEditor_ = false;
     bool headless_ = true;
     std::map<std::string, std::string> settings_;
-    mutable std::unordered_map<std::type_index, TypeList> types_;
+    // Keyed by the type's identity (hashing a type_index would hash and compare its name).
+    mutable std::unordered_map<const std::type_info*, TypeList> types_;
+    std::vector<Component*> unstarted_;  // registered and not started yet, in creation order
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
     uint64_t nextOrder_ = 0;

@@ -125,6 +125,7 @@ struct PhysicsWorld::Impl {
         Body* body = nullptr;
         b2Fixture* fixture = nullptr;
         ShapeGeometry applied;
+        size_t slot = 0;  // index in `list`
     };
     // The Box2D body of one object, shared by its colliders. The raw object pointers here are
     // safe: the world removes an object only after its colliders' OnDisable took them out.
@@ -175,6 +176,7 @@ struct PhysicsWorld::Impl {
 
     b2World b2{b2Vec2(0, 0)};
     std::map<uint32_t, std::unique_ptr<Shape>> shapes;  // by serial: creation order
+    std::vector<Shape*> list;                            // the same, in no order, for the sweeps
     std::unordered_map<const GameObject*, std::unique_ptr<Body>> bodies;
     std::map<uint32_t, Rigidbody2D*> rigidbodies;
     std::vector<Touch> touching;           // the pairs touching after the last step, by key
@@ -246,6 +248,8 @@ struct PhysicsWorld::Impl {
         slot->shapes.push_back(s.get());
         slot->dirty = true;
         c.physics_ = &owner;
+        s->slot = list.size();
+        list.push_back(s.get());
         shapes.emplace(s->serial, std::move(s));
     }
 
@@ -262,6 +266,9 @@ struct PhysicsWorld::Impl {
             b2.DestroyBody(b.body);
             bodies.erase(b.object);  // frees b
         }
+        list[s.slot] = list.back();
+        list[s.slot]->slot = s.slot;
+        list.pop_back();
         shapes.erase(it);
     }
 
@@ -291,8 +298,9 @@ struct PhysicsWorld::Impl {
 
     void dropDestroyedShapes() {
         std::vector<uint32_t> gone;
-        for (const auto& [serial, s] : shapes)
-            if (s->object->isDestroyPending()) gone.push_back(serial);
+        for (const Shape* s : list)
+            if (s->object->isDestroyPending()) gone.push_back(s->serial);
+        std::sort(gone.begin(), gone.end());  // their exits are queued in creation order
         for (const uint32_t serial : gone) remove(serial);
     }
 
@@ -300,7 +308,7 @@ struct PhysicsWorld::Impl {
     // current pose. Non-finite values (a game bug) are not passed to Box2D.
     void syncBodies() {
         ++syncStamp;
-        for (auto& [serial, s] : shapes) {
+        for (Shape* s : list) {
             const b2Filter filter = filterOf(*s->collider);
             if (!(filter == s->fixture->GetFilterData())) s->fixture->SetFilterData(filter);
             const ShapeGeometry g = s->collider->shapeGeometry();
@@ -313,7 +321,7 @@ struct PhysicsWorld::Impl {
             s->applied = g;
             s->body->dirty = true;  // SetTransform below recomputes the fixture's bounds
         }
-        for (auto& [serial, s] : shapes) {
+        for (Shape* s : list) {
             Body& b = *s->body;
             if (b.syncStamp == syncStamp) continue;
             b.syncStamp = syncStamp;

@@ -1,0 +1,120 @@
+// The fight's own costs: one frame with 100, 500 and 2,000 live walkers from the game's
+// templates (the barricade standing, and broken), a whole first fight played by the bot
+// (game seconds per wall second), and saving the record (SaveProgressData with its flush).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <vector>
+
+#include "FightField.h"
+#include "balance/FightRun.h"
+#include "engine/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/core/progress/ProcessingProgress.h"
+#include "scenes/battle/Autoplay.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Arguments: the walkers, and 1 with the barricade standing (0 broken). The walkers get
+// six seconds to reach the barricade (or the avatar) first, so that the frames measured
+// are those of a crowded field.
+void BM_FightFrame(benchmark::State& state) {
+    bench::FightField field;
+    if (!field.setUp(static_cast<int>(state.range(0)), state.range(1) != 0)) {
+        state.SkipWithError("the fight could not be set up");
+        return;
+    }
+    field.play(6);
+    long pairs = 0;
+    for (auto _ : state) {
+        field.frame();
+        pairs += field.world().physics().touchingPairCount();
+    }
+    state.counters["enemies"] = static_cast<double>(state.range(0));
+    state.counters["touching_pairs"] =
+        benchmark::Counter(static_cast<double>(pairs), benchmark::Counter::kAvgIterations);
+    state.counters["us_per_enemy"] = benchmark::Counter(
+        static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FightFrame)
+    ->ArgsProduct({{100, 500, 2000}, {1, 0}})
+    ->ArgNames({"enemies", "barricade"})
+    ->Unit(benchmark::kMicrosecond);
+
+// The first fight of a new game, played by the bot to its end, without the boot. The time
+// is the wall time of the fight; "speed" is game seconds per wall second.
+void BM_WholeFirstFight(benchmark::State& state) {
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+    for (auto _ : state) {
+        balance::FightRun run;
+        if (!run.boot()) {
+            state.SkipWithError("the game did not boot");
+            return;
+        }
+        const Clock::time_point start = Clock::now();
+        const balance::FightResult r = run.play(balance::firstFight(), 1);
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(wall);
+        gameSeconds += r.seconds;
+        wallSeconds += wall;
+        if (r.outcome != balance::Outcome::Won) state.SkipWithError("the bot did not win the first fight");
+    }
+    state.counters["speed"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+}
+BENCHMARK(BM_WholeFirstFight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Every frame of the first fight timed on its own: the median and the worst frame, the first
+// one (the scene's build and its first Update) included.
+void BM_FirstFightFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        balance::FightRun run;
+        if (!run.boot()) {
+            state.SkipWithError("the game did not boot");
+            return;
+        }
+        balance::ProcessingProgress& p = *balance::ProcessingProgress::Single;
+        balance::firstFight().shape(p);
+        engine::World& w = run.world();
+        w.random().seed(1);
+        std::vector<double> frames;
+        Clock::time_point t0 = Clock::now();
+        w.loadSceneNow(scenes::kFirstBattle);
+        scenes::Autoplay::set(w, true);
+        for (int i = 0; i < 60 * 79; ++i) {
+            w.step(balance::FightRun::kFrame);
+            const Clock::time_point t1 = Clock::now();
+            frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            t0 = t1;
+        }
+        state.SetIterationTime(1e-6 * std::accumulate(frames.begin(), frames.end(), 0.0));
+        std::vector<double> sorted = frames;
+        std::sort(sorted.begin(), sorted.end());
+        state.counters["median_frame_us"] = sorted[sorted.size() / 2];
+        state.counters["worst_frame_us"] = sorted.back();
+        state.counters["first_frame_us"] = frames.front();
+    }
+}
+BENCHMARK(BM_FirstFightFrames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole record written and flushed, as every screen's save does.
+void BM_SaveProgressData(benchmark::State& state) {
+    balance::FightRun run;
+    if (!run.boot()) {
+        state.SkipWithError("the game did not boot");
+        return;
+    }
+    balance::ProcessingProgress& p = *balance::ProcessingProgress::Single;
+    int money = 0;
+    for (auto _ : state) {
+        p.data().Money = ++money;
+        p.SaveProgressData();
+    }
+}
+BENCHMARK(BM_SaveProgressData)->Unit(benchmark::kMillisecond);
+
+}  // namespace
