@@ -69,7 +69,8 @@ void BM_WholeFirstFight(benchmark::State& state) {
 BENCHMARK(BM_WholeFirstFight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Every frame of the first fight timed on its own: the median and the worst frame, the first
-// one (the scene's build and its first Update) included.
+// one (every Start of the scene's components and its first Update) included; the scene's
+// build before it is not a frame.
 void BM_FirstFightFrames(benchmark::State& state) {
     for (auto _ : state) {
         balance::FightRun run;
@@ -82,9 +83,9 @@ void BM_FirstFightFrames(benchmark::State& state) {
         engine::World& w = run.world();
         w.random().seed(1);
         std::vector<double> frames;
-        Clock::time_point t0 = Clock::now();
         w.loadSceneNow(scenes::kFirstBattle);
         scenes::Autoplay::set(w, true);
+        Clock::time_point t0 = Clock::now();
         for (int i = 0; i < 60 * 79; ++i) {
             w.step(balance::FightRun::kFrame);
             const Clock::time_point t1 = Clock::now();

@@ -77,6 +77,7 @@ void GameObject::updateComponentState(Component& c) {
 void GameObject::attach(std::shared_ptr<Component> c) {
     c->owner_ = this;
     components_.push_back(c);
+    lookups_ = {};  // a remembered miss may be a hit now
     world_.registerComponent(*c);
     updateComponentState(*c);
 }

@@ -3,6 +3,7 @@
 // to objects through Ref<GameObject> (or, within one frame, a plain reference).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -61,18 +62,34 @@ public:
     }
     // The first component that is a T (or derived from T). A component of exactly T is told by
     // the identity of its type_info, which needs no walk of the class tree; a class marked
-    // final has no other kind.
+    // final has no other kind. Answers are remembered per object (components leave only with
+    // their object and new ones go last, so a found one stays the first; a miss is forgotten
+    // when a component is added).
     template <class T>
     T* getComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& l : lookups_)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (const auto& c : components_) {
-            if (&typeid(*c) == &typeid(T)) return static_cast<T*>(c.get());
+            if (&typeid(*c) == type) {
+                found = static_cast<T*>(c.get());
+                break;
+            }
             if constexpr (std::is_final_v<T>) {
-                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+                if (typeid(*c) == typeid(T)) {
+                    found = static_cast<T*>(c.get());
+                    break;
+                }
             } else if (auto* t = dynamic_cast<T*>(c.get())) {
-                return t;
+                found = t;
+                break;
             }
         }
-        return nullptr;
+        Lookup& slot = lookups_[nextLookup_++ % lookups_.size()];
+        slot.type = type;
+        slot.found = found;
+        return found;
     }
     template <class T>
     std::vector<T*> getComponents() const {
@@ -122,6 +139,13 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    // getComponent's remembered answers; `found` is a T* stored as Component* of that T.
+    struct Lookup {
+        const std::type_info* type = nullptr;
+        Component* found = nullptr;
+    };
+    mutable std::array<Lookup, 4> lookups_{};
+    mutable uint8_t nextLookup_ = 0;
 };
 
 template <class T>

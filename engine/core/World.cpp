@@ -332,24 +332,28 @@ void World::runSceneLoad(int index) {
 
 void World::runPendingStarts() {
     if (unstarted_.empty()) return;
-    // Those registered by a Start wait for the next pass, after the ones still waiting; a
-    // Start that removes objects (a scene loaded at once) leaves them readable until the end.
+    // Those registered by a Start wait for the next pass, after the ones still waiting. The
+    // list is compacted in place; a Start that removes objects (a scene loaded at once) leaves
+    // them readable until the pass ends, and then they leave the list.
     holdRemoved();
-    std::vector<Component*> pending = std::move(unstarted_);
-    unstarted_.clear();
-    std::vector<Component*> waiting;
-    for (Component* c : pending) {
+    ++startPass_;
+    const uint64_t removalsBefore = removals_;
+    const size_t n = unstarted_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = unstarted_[i];
         if (!c->isAlive() || c->started_) continue;
         if (!c->enabledState_ || c->owner_->destroyPending_) {
-            waiting.push_back(c);
+            unstarted_[kept++] = c;
             continue;
         }
         c->started_ = true;
         c->Start();
     }
-    std::erase_if(waiting, [](const Component* c) { return !c->isAlive(); });
-    waiting.insert(waiting.end(), unstarted_.begin(), unstarted_.end());
-    unstarted_ = std::move(waiting);
+    unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(kept),
+                     unstarted_.begin() + static_cast<std::ptrdiff_t>(n));
+    --startPass_;
+    if (removals_ != removalsBefore) std::erase_if(unstarted_, [](const Component* c) { return !c->isAlive(); });
     releaseRemoved();
 }
 
@@ -414,7 +418,7 @@ void World::removeDestroyed() {
     if (allDirty_) {
         const auto gone = [&](Component* c) { return c == nullptr || removedComponents_.count(c) > 0; };
         std::erase_if(all_, gone);
-        std::erase_if(unstarted_, gone);
+        if (startPass_ == 0) std::erase_if(unstarted_, gone);
         for (auto& [type, entry] : types_) std::erase_if(entry.list, gone);
         removedComponents_.clear();
         allDirty_ = false;
@@ -452,6 +456,7 @@ void World::removeObject(GameObject& obj) {
 
 void World::removeNow(GameObject& obj) {
     graveyard_.push_back(std::static_pointer_cast<GameObject>(obj.shared_from_this()));
+    ++removals_;
     std::function<void(GameObject&)> mark = [&](GameObject& o) {
         o.removed_ = true;
         o.activeInHierarchy_ = false;

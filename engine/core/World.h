@@ -226,6 +226,8 @@ private:
     // Keyed by the type's identity (hashing a type_index would hash and compare its name).
     mutable std::unordered_map<const std::type_info*, TypeList> types_;
     std::vector<Component*> unstarted_;  // registered and not started yet, in creation order
+    int startPass_ = 0;                  // runPendingStarts is walking unstarted_
+    uint64_t removals_ = 0;              // objects removed so far
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
     uint64_t nextOrder_ = 0;
