@@ -229,8 +229,23 @@ void World::endBuild() {
 void World::registerComponent(Component& c) {
     all_.push_back(&c);
     unstarted_.push_back(&c);
-    for (auto& [type, entry] : types_)
-        if (entry.matches(&c)) entry.list.push_back(&c);
+    if (types_.empty()) return;
+    auto [it, added] = memberships_.try_emplace(&typeid(c));
+    if (added)
+        for (auto& [type, entry] : types_)
+            if (entry.matches(&c)) it->second.push_back(&entry);
+    for (TypeList* list : it->second) list->list.push_back(&c);
+}
+
+void World::fillTypeList(TypeList& entry) const {
+    std::unordered_map<const std::type_info*, bool> kinds;
+    for (Component* c : all_) {
+        if (!c || !c->isAlive()) continue;
+        auto [it, added] = kinds.try_emplace(&typeid(*c), false);
+        if (added) it->second = entry.matches(c);
+        if (it->second) entry.list.push_back(c);
+    }
+    memberships_.clear();
 }
 
 void World::destroy(GameObject& object) {

@@ -176,12 +176,15 @@ private:
     const std::vector<Component*>& typeList() const {
         auto [it, added] = types_.try_emplace(&typeid(T));
         if (added) {
-            it->second.matches = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
-            for (Component* c : all_)
-                if (c && c->isAlive() && it->second.matches(c)) it->second.list.push_back(c);
+            TypeList& entry = it->second;
+            entry.matches = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+            fillTypeList(entry);
         }
         return it->second.list;
     }
+    // Fills a new type list from every live component (one class-tree walk per kind of
+    // component, not per component) and makes the kinds' memberships be worked out again.
+    void fillTypeList(TypeList& entry) const;
     Component* firstInHierarchy(const std::vector<Component*>& list, bool includeInactive) const;
     std::vector<Component*> inHierarchyOrder(const std::vector<Component*>& list, bool includeInactive) const;
     // Objects by name and by tag (the default tag is not indexed), for the finds.
@@ -225,6 +228,8 @@ private:
     std::map<std::string, std::string> settings_;
     // Keyed by the type's identity (hashing a type_index would hash and compare its name).
     mutable std::unordered_map<const std::type_info*, TypeList> types_;
+    // For each exact kind of component met so far, the type lists its components go in.
+    mutable std::unordered_map<const std::type_info*, std::vector<TypeList*>> memberships_;
     std::vector<Component*> unstarted_;  // registered and not started yet, in creation order
     int startPass_ = 0;                  // runPendingStarts is walking unstarted_
     uint64_t removals_ = 0;              // objects removed so far
