@@ -310,7 +310,11 @@ struct PhysicsWorld::Impl {
         ++syncStamp;
         for (Shape* s : list) {
             const b2Filter filter = filterOf(*s->collider);
-            if (!(filter == s->fixture->GetFilterData())) s->fixture->SetFilterData(filter);
+            if (!(filter == s->fixture->GetFilterData())) {
+                s->fixture->SetFilterData(filter);
+                // Box2D looks for the new pairs only in a step after a body was placed.
+                s->body->dirty = true;
+            }
             const ShapeGeometry g = s->collider->shapeGeometry();
             if (g == s->applied || !finite(g)) continue;
             b2Shape* shape = s->fixture->GetShape();
