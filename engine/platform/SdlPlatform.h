@@ -10,11 +10,14 @@
 //   - Keys go to the world's input by lower-case name ("w", "up", "space", "escape",
 //     "return", "backspace", "f11", "1"...); typed text, backspace and return also go to
 //     the UI for input fields. Losing focus lets go of every held key and pointer.
-//   - Sound through SDL_mixer; without a sound device the game runs silent (logged).
+//   - Sound through SDL_mixer; without a sound device the game runs silent (logged). The
+//     device is opened on a thread of its own so that the first frame does not wait for it;
+//     the game is silent until it is open (the frame loop installs it as soon as it is).
 #pragma once
 
 #include <SDL2/SDL.h>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -26,6 +29,7 @@
 namespace engine {
 
 class SdlPainter;
+class MixerAudioBackend;
 
 class SdlPlatform final : public Platform {
 public:
@@ -53,6 +57,14 @@ private:
     void releaseAll(World& world);
     Vec2 fingerPosition(const SDL_TouchFingerEvent& f) const;
     bool drawToTarget(World& world, SDL_Surface*& shot, std::string& error);
+    // Installs the sound device once its thread has opened it (or logs why it could not).
+    void takeOpenedAudio(bool wait);
+
+    struct OpenedAudio {
+        std::unique_ptr<MixerAudioBackend> backend;
+        std::string error;
+    };
+    std::future<OpenedAudio> audioOpening_;
 
     bool started_ = false;
     bool ownsAudio_ = false;
