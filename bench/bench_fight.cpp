@@ -37,8 +37,9 @@ void BM_FightFrame(benchmark::State& state) {
     state.counters["enemies"] = static_cast<double>(state.range(0));
     state.counters["touching_pairs"] =
         benchmark::Counter(static_cast<double>(pairs), benchmark::Counter::kAvgIterations);
-    state.counters["us_per_enemy"] = benchmark::Counter(
-        static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["us_per_enemy"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FightFrame)
     ->ArgsProduct({{100, 500, 2000}, {1, 0}})

@@ -108,7 +108,13 @@ void BM_StartToMenu(benchmark::State& state) {
     }
     state.counters["peak_MB"] = peak;
 }
-BENCHMARK(BM_StartToMenu)->Arg(0)->Arg(1)->ArgName("window")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_StartToMenu)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("window")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(9);
 
 // The empty-window floor, run the same way.
 void BM_WindowFloor(benchmark::State& state) {
@@ -142,14 +148,14 @@ void BM_FirstFightProcess(benchmark::State& state) {
     double peak = 0;
     for (auto _ : state) {
         Folder dir;
-        const std::string script = dir.write("fight.txt",
-                                             "until state selectLanguage ~ active=1 3\n"
-                                             "press SelectLanguage.SelectLocale(0)\n"
-                                             "press NewGame.ChekStart\n"
-                                             "frames 3\n"
-                                             "autoplay on\n" +
-                                                 std::string(windowed ? "wait 10\n" : "until state panel_win ~ active=1 240\n") +
-                                                 "quit\n");
+        const std::string script =
+            dir.write("fight.txt",
+                      "until state selectLanguage ~ active=1 3\n"
+                      "press SelectLanguage.SelectLocale(0)\n"
+                      "press NewGame.ChekStart\n"
+                      "frames 3\n"
+                      "autoplay on\n" +
+                          std::string(windowed ? "wait 10\n" : "until state panel_win ~ active=1 240\n") + "quit\n");
         std::vector<std::string> args{LASTLINE_EXE, "--save-dir", dir.file("save"), "--seed", "1", "--script", script};
         if (!windowed) args.push_back("--headless");
         const Run r = spawnAndWait(args);
@@ -162,6 +168,12 @@ void BM_FirstFightProcess(benchmark::State& state) {
     }
     state.counters["peak_MB"] = peak;
 }
-BENCHMARK(BM_FirstFightProcess)->Arg(0)->Arg(1)->ArgName("window")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FirstFightProcess)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("window")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -277,8 +277,7 @@ GameObject* World::findIncludingInactive(const std::string& nameOrPath) const {
 
 GameObject* World::findWithTag(const std::string& tag) const {
     if (tag == kDefaultTag)
-        return depthFirst(roots_, false,
-                          [&](const GameObject& o) { return o.tag() == tag && !o.isDestroyPending(); });
+        return depthFirst(roots_, false, [&](const GameObject& o) { return o.tag() == tag && !o.isDestroyPending(); });
     auto it = byTag_.find(tag);
     if (it == byTag_.end()) return nullptr;
     GameObject* best = nullptr;

@@ -176,7 +176,7 @@ struct PhysicsWorld::Impl {
 
     b2World b2{b2Vec2(0, 0)};
     std::map<uint32_t, std::unique_ptr<Shape>> shapes;  // by serial: creation order
-    std::vector<Shape*> list;                            // the same, in no order, for the sweeps
+    std::vector<Shape*> list;                           // the same, in no order, for the sweeps
     std::unordered_map<const GameObject*, std::unique_ptr<Body>> bodies;
     std::map<uint32_t, Rigidbody2D*> rigidbodies;
     std::vector<Touch> touching;           // the pairs touching after the last step, by key

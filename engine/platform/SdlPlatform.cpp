@@ -3,8 +3,8 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <utility>

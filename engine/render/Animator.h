@@ -99,7 +99,7 @@ private:
         std::string from;
         std::string to;
         AnimatorCondition condition;
-        bool fromAny = false;                   // "*"
+        bool fromAny = false;                     // "*"
         const AnimationClip* fromClip = nullptr;  // null: no such clip (never matches)
         const AnimationClip* toClip = nullptr;    // null: no such clip (skipped)
         const bool* flag = nullptr;               // a Flag condition's entry in flags_
@@ -112,7 +112,7 @@ private:
 
     std::map<std::string, AnimationClip> clips_;
     const AnimationClip* currentClip_ = nullptr;  // the clip named current_
-    SpriteRenderer* sprite_ = nullptr;           // on this object, once found
+    SpriteRenderer* sprite_ = nullptr;            // on this object, once found
     std::string defaultClip_;
     std::vector<Transition> transitions_;
     std::map<std::string, bool> flags_;

@@ -23,11 +23,11 @@
 #include "scenes/battle/AvatarBounds.h"
 #include "scenes/battle/BattleLayout.h"
 #include "scenes/battle/EnemyTemplates.h"
+#include "scenes/battle/FightLayers.h"
 #include "scenes/battle/ProjectileTemplates.h"
 #include "scenes/battle/traps/BattleTraps.h"
 #include "scenes/battle/traps/FieldDecor.h"
 #include "scenes/battle/traps/SurvivorSquad.h"
-#include "scenes/battle/FightLayers.h"
 
 namespace scenes::battle {
 

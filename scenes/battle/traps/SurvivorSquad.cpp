@@ -10,8 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/Servivors.h"
 #include "scenes/art/SurvivorArt.h"
-#include "scenes/battle/traps/BattleEffects.h"
 #include "scenes/battle/FightLayers.h"
+#include "scenes/battle/traps/BattleEffects.h"
 
 namespace scenes {
 

@@ -63,7 +63,8 @@ TEST_F(ImageDiskCacheTest, DamagedFilesCountAsAbsent) {
         {"cut short", [&] { fs::resize_file(file, full - 5); }},
         {"longer than its header", [&] { std::ofstream(file, std::ios::app | std::ios::binary) << "xx"; }},
         {"foreign header", [&] { std::ofstream(file, std::ios::binary) << "not a picture at all"; }},
-        {"a side beyond the limit", [&] {
+        {"a side beyond the limit",
+         [&] {
              std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
              f.seekp(8);
              const uint32_t huge = 100000;
