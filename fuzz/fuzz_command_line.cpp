@@ -7,6 +7,10 @@
 
 #include "engine/automation/CommandLine.h"
 
+namespace {
+const std::vector<std::string> kScenes = {"boot", "tutorial", "first battle", "world map", "town", "battle"};
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> args(1);
     for (size_t i = 0; i < size; ++i) {
@@ -16,10 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         else
             args.back() += c;
     }
-    const engine::CommandLineResult r = engine::CommandLine::parse(args);
+    const engine::CommandLineResult r = engine::CommandLine::parse(args, kScenes);
     if (r.ok()) {
         const engine::LaunchOptions& o = r.options;
-        if (o.scene < -1 || o.scene > engine::CommandLine::kLastScene) std::abort();
+        if (o.scene < -1 || o.scene >= static_cast<int>(kScenes.size())) std::abort();
         if (o.windowWidth < 1 || o.windowHeight < 1) std::abort();
         if (o.headless && o.scriptFile.empty() && !o.help) std::abort();
     } else if (r.error.find('\n') != std::string::npos) {

@@ -9,8 +9,7 @@ namespace scenes {
 class SceneExit : public engine::Component {
 public:
     void Load(int buildIndex);
-    // Picks the open level of the town the player is in (the last one when all are won),
-    // saves, and opens the battle scene.
+    // Opens the battle scene on the level LevelChoice picks (saved first).
     void Fight();
 };
 

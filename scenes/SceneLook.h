@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Painter.h"
+#include "scenes/kit/Look.h"
 
 namespace engine {
 class GameObject;
@@ -18,10 +19,11 @@ namespace scenes {
 
 class SceneLook {
 public:
-    static constexpr engine::Color kTitle = engine::Color::rgb(0xF4, 0xEE, 0xE2);
-    static constexpr engine::Color kSubtitle = engine::Color::rgb(0xB4, 0xBC, 0xC8);
-    static constexpr engine::Color kQuiet = engine::Color::rgb(0x7C, 0x86, 0x96);
-    static constexpr engine::Color kEmber = engine::Color::rgb(0xF2, 0x8C, 0x28);
+    // The palette lives in Look (scenes/kit/Look.h); these names stay for older screens.
+    static constexpr engine::Color kTitle = Look::kTitle;
+    static constexpr engine::Color kSubtitle = Look::kMuted;
+    static constexpr engine::Color kQuiet = Look::kFaint;
+    static constexpr engine::Color kEmber = Look::kEmber;
 
     // A root object with a canvas and the backdrop stretched over the whole screen.
     static engine::GameObject& canvasWithBackdrop(engine::World& world, const std::string& name);

@@ -1,4 +1,4 @@
-// SceneRegistry: the build index of every scene of the game, 0 to 5, and their builders.
+// SceneRegistry: the builder of every scene of the game, by the build indices of SceneIds.
 #pragma once
 
 #include "game/core/boot/SceneIds.h"

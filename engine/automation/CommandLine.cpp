@@ -43,13 +43,14 @@ std::optional<std::pair<std::string, std::string>> CommandLine::parseSetting(std
     return std::make_pair(std::string(name), std::string(text.substr(eq + 1)));
 }
 
-CommandLineResult CommandLine::parse(int argc, const char* const* argv) {
+CommandLineResult CommandLine::parse(int argc, const char* const* argv, const std::vector<std::string>& scenes) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
-    return parse(args);
+    return parse(args, scenes);
 }
 
-CommandLineResult CommandLine::parse(const std::vector<std::string>& args) {
+CommandLineResult CommandLine::parse(const std::vector<std::string>& args, const std::vector<std::string>& scenes) {
+    const int lastScene = static_cast<int>(scenes.size()) - 1;
     CommandLineResult result;
     LaunchOptions& o = result.options;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -114,9 +115,9 @@ CommandLineResult CommandLine::parse(const std::vector<std::string>& args) {
         } else if (name == "--scene") {
             if (!value(v)) return result;
             const auto scene = wholeNumber<int>(v);
-            if (!scene || *scene < 0 || *scene > kLastScene) {
+            if (!scene || *scene < 0 || *scene > lastScene) {
                 result.error =
-                    "--scene needs a scene number from 0 to " + std::to_string(kLastScene) + ", got '" + v + "'";
+                    "--scene needs a scene number from 0 to " + std::to_string(lastScene) + ", got '" + v + "'";
                 return result;
             }
             o.scene = *scene;
@@ -147,7 +148,10 @@ CommandLineResult CommandLine::parse(const std::vector<std::string>& args) {
     return result;
 }
 
-std::string CommandLine::usage(const std::string& program) {
+std::string CommandLine::usage(const std::string& program, const std::vector<std::string>& scenes) {
+    std::string list;
+    for (size_t i = 0; i < scenes.size(); ++i) list += (i ? ", " : "") + std::to_string(i) + " " + scenes[i];
+    const std::string range = scenes.empty() ? "none" : "0-" + std::to_string(scenes.size() - 1);
     return "Usage: " + program +
            " [options]\n"
            "Lastline: hold the barricade against the zombies walking down four lanes.\n"
@@ -160,8 +164,12 @@ std::string CommandLine::usage(const std::string& program) {
            "  --script FILE       run an automation script, then exit (0 ok, 1 failed)\n"
            "  --preset FILE       write save entries (lines 'KEY int N' / 'KEY text VALUE')\n"
            "                      into the store before the game starts\n"
-           "  --scene N           boot as usual, then open scene N (0-5) at once:\n"
-           "                      0 boot, 1 tutorial, 2 first battle, 3 world map, 4 town, 5 battle\n"
+           "  --scene N           boot as usual, then open scene N (" +
+           range +
+           ") at once:\n"
+           "                      " +
+           list +
+           "\n"
            "  --window WxH        window size in pixels (default 1280x720)\n"
            "  --fullscreen        start in full screen (F11 switches)\n"
            "  --set NAME=VALUE    a setting of the service stand-ins (ad fill rate...);\n"

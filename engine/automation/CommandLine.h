@@ -24,7 +24,7 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;  // none: seeded from the clock
     std::string scriptFile;        // empty: played by a person
     std::string presetFile;
-    int scene = -1;  // -1: the start menu; else a build index 0-5
+    int scene = -1;  // -1: the start menu; else a build index of the game's scene list
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
@@ -39,13 +39,13 @@ struct CommandLineResult {
 
 class CommandLine {
 public:
-    static constexpr int kLastScene = 5;
     static constexpr int kMaxWindowSide = 16384;
 
-    // `args` without the program name.
-    static CommandLineResult parse(const std::vector<std::string>& args);
-    static CommandLineResult parse(int argc, const char* const* argv);
-    static std::string usage(const std::string& program);
+    // `args` without the program name. `scenes` names the game's scenes by build index (the
+    // game's own list): --scene takes 0 to its size - 1 and --help lists them.
+    static CommandLineResult parse(const std::vector<std::string>& args, const std::vector<std::string>& scenes);
+    static CommandLineResult parse(int argc, const char* const* argv, const std::vector<std::string>& scenes);
+    static std::string usage(const std::string& program, const std::vector<std::string>& scenes);
 
     // One "name=value" setting (from --set or a line of settings.txt). Names are letters,
     // digits, "_", "-" and "."; the value may be empty. Nothing when malformed.

@@ -64,9 +64,9 @@ std::string quoted(std::string_view s) {
 
 bool isKnownKey(std::string_view k) {
     if (k.size() == 1) return (k[0] >= 'a' && k[0] <= 'z') || (k[0] >= '0' && k[0] <= '9');
-    static const char* const kNamed[] = {"space", "escape", "return", "tab", "backspace", "up",   "down", "left",
-                                         "right", "f1",     "f2",     "f3",  "f4",        "f5",   "f6",   "f7",
-                                         "f8",    "f9",     "f10",    "f11", "f12",       "home", "end",  "delete"};
+    static const char* const kNamed[] = {
+        "space", "escape", "return", "tab", "backspace", "up",  "down", "left", "right", "f1",  "f2",     "f3",  "f4",
+        "f5",    "f6",     "f7",     "f8",  "f9",        "f10", "f11",  "f12",  "home",  "end", "delete", "back"};
     for (const char* n : kNamed)
         if (k == n) return true;
     return false;

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <ostream>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UiControl.h"
 #include "engine/ui/UiSystem.h"
 
@@ -145,14 +147,33 @@ std::string ScriptRunner::runFrames(int count) {
 }
 
 std::string ScriptRunner::press(const ScriptCommand& cmd) {
-    int seen = 0;
+    // A whole binding wins; a "+" part only stands for a control when no other control has it
+    // too, so that a part shared by several chains ("ResetPanel.Close") never picks one of them.
+    std::vector<UiControl*> exact, part;
     for (UiControl* c : world_.ui().visibleControls()) {
-        if (!c->hasBinding(cmd.name)) continue;
-        if (++seen == cmd.count) return click(*c);
+        if (c->binding == cmd.name)
+            exact.push_back(c);
+        else if (c->hasBinding(cmd.name))
+            part.push_back(c);
     }
-    if (seen == 0) return "no visible control with binding '" + cmd.name + "'";
-    return "#" + std::to_string(cmd.count) + " asked, but only " + std::to_string(seen) +
-           " visible control(s) with binding '" + cmd.name + "'";
+    const size_t k = static_cast<size_t>(cmd.count);
+    if (!exact.empty()) {
+        if (k <= exact.size()) return click(*exact[k - 1]);
+        return "#" + std::to_string(cmd.count) + " asked, but only " + std::to_string(exact.size()) +
+               " visible control(s) with binding '" + cmd.name + "'";
+    }
+    if (part.empty()) return "no visible control with binding '" + cmd.name + "'";
+    if (part.size() > 1) {
+        std::string list;
+        for (const UiControl* c : part)
+            list += (list.empty() ? "" : ", ") + c->gameObject().path() + " (" + c->binding + ")";
+        return "'" + cmd.name + "' is a part of several bindings: " + list +
+               "; press the whole binding or use press-name";
+    }
+    if (k > 1)
+        return "#" + std::to_string(cmd.count) + " asked, but only 1 visible control with binding part '" + cmd.name +
+               "'";
+    return click(*part.front());
 }
 
 std::string ScriptRunner::pressName(const ScriptCommand& cmd) {
@@ -166,6 +187,13 @@ std::string ScriptRunner::pressName(const ScriptCommand& cmd) {
 }
 
 std::string ScriptRunner::click(UiControl& target) {
+    // An item of a scrolling list is scrolled into view first, as a player would.
+    for (const GameObject* o = target.gameObject().parent(); o; o = o->parent()) {
+        if (auto* list = o->getComponent<ScrollList>()) {
+            list->reveal(target);
+            break;
+        }
+    }
     const Vec2 centre = target.screenRect().center();
     // A tap goes where a finger would: whatever is on top at the centre takes it.
     if (world_.ui().controlAt(centre) != &target) print("blocked");

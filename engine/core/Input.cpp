@@ -22,6 +22,8 @@ void Input::beginFrame() {
         }
     }
     pendingKeys_.clear();
+    frameWheel_ = std::move(pendingWheel_);
+    pendingWheel_.clear();
     framePointers_ = std::move(pendingPointers_);
     pendingPointers_.clear();
     for (const PointerEvent& e : framePointers_) {

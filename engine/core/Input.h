@@ -26,9 +26,17 @@ public:
 
     void pushPointer(PointerEvent e) { pendingPointers_.push_back(e); }
     // Key names are lower case: "w", "a", "s", "d", "up", "down", "left", "right", "space",
-    // "r", "escape", "return", "1".."9", "f11", "tab".
+    // "r", "escape", "return", "1".."9", "f11", "tab", and "back" (a phone's back key).
     void pushKeyDown(const std::string& key);
     void pushKeyUp(const std::string& key);
+
+    // A mouse wheel turn at `at` (reference pixels), in notches: positive is up / away.
+    void pushWheel(Vec2 at, float notches) { pendingWheel_.push_back({at, notches}); }
+    struct Wheel {
+        Vec2 at;
+        float notches = 0;
+    };
+    std::vector<Wheel> takeWheel() { return std::move(frameWheel_); }
 
     // Moves the events pushed since the last frame into this frame.
     void beginFrame();
@@ -49,6 +57,8 @@ private:
     std::vector<PointerEvent> pendingPointers_;
     std::vector<PointerEvent> framePointers_;
     std::vector<PointerEvent> down_;
+    std::vector<Wheel> pendingWheel_;
+    std::vector<Wheel> frameWheel_;
     std::vector<std::pair<std::string, bool>> pendingKeys_;
     std::set<std::string> held_;
     std::set<std::string> pressed_;

@@ -385,6 +385,8 @@ void World::step(float realSeconds) {
 
     input_.beginFrame();
     ui_->routePointers(input_.takePointerEvents());
+    for (const Input::Wheel& w : input_.takeWheel()) ui_->routeWheel(w.at, w.notches);
+    ui_->routeKeys(input_);
 
     runPendingStarts();
     t.fixedAccumulator += frameDelta;

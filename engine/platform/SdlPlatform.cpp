@@ -131,7 +131,7 @@ std::string SdlPlatform::keyName(SDL_Keycode key) {
         {SDLK_UP, "up"},         {SDLK_DOWN, "down"},       {SDLK_LEFT, "left"},
         {SDLK_RIGHT, "right"},   {SDLK_SPACE, "space"},     {SDLK_ESCAPE, "escape"},
         {SDLK_RETURN, "return"}, {SDLK_KP_ENTER, "return"}, {SDLK_BACKSPACE, "backspace"},
-        {SDLK_TAB, "tab"},       {SDLK_DELETE, "delete"},
+        {SDLK_TAB, "tab"},       {SDLK_DELETE, "delete"},   {SDLK_AC_BACK, "back"},
     };
     for (const Named& n : kNames)
         if (n.key == key) return n.name;
@@ -205,8 +205,16 @@ void SdlPlatform::handle(const SDL_Event& e, World& world) {
             mousePos_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
             in.pushPointer({0, PointerPhase::Down, mousePos_});
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float notches = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);
+            if (notches != 0) in.pushWheel(hoverPos_, notches);
+            break;
+        }
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            hoverPos_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+            if (!mouseDown_) break;
             mousePos_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
             in.pushPointer({0, PointerPhase::Move, mousePos_});
             break;

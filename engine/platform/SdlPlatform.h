@@ -75,6 +75,7 @@ private:
     bool quit_ = false;
     bool mouseDown_ = false;
     Vec2 mousePos_;
+    Vec2 hoverPos_;  // where the mouse is, held or not (the wheel scrolls what is under it)
     // (touch device, finger) -> pointer id (1, 2, ...)
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
     std::map<int, Vec2> fingerPos_;

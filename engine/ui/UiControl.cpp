@@ -13,7 +13,11 @@ namespace {
 // The rect that the children of `object` are placed in, on the reference screen.
 Rect childBase(const GameObject& object) {
     if (object.getComponent<Canvas>()) return Canvas::kScreen;
-    if (const UiElement* e = object.getComponent<UiElement>()) return e->screenRect();
+    if (const UiElement* e = object.getComponent<UiElement>()) {
+        const Rect r = e->screenRect();
+        const Vec2 shift = e->contentOffset();
+        return {r.x + shift.x, r.y + shift.y, r.w, r.h};
+    }
     return object.parent() ? childBase(*object.parent()) : Canvas::kScreen;
 }
 

@@ -39,6 +39,13 @@ public:
     // Whether the hit test sees this element; `raycastTarget` unless a control says otherwise
     // (a bar that only shows a value lets pointers through).
     virtual bool isRaycastTarget() const { return raycastTarget; }
+    // Whether, as a raycast target, it takes a pointer at `p` inside its rect (a spotlight
+    // lets pointers through its lit window).
+    virtual bool blocksAt(Vec2 /*p*/) const { return true; }
+    // Shift of the children's places (a scrolled list moves its content), reference pixels.
+    virtual Vec2 contentOffset() const { return {}; }
+    // Children are drawn and hit only inside this element's rect (a scrolling list).
+    virtual bool clipsChildren() const { return false; }
     // True when the nearest control above this element (its button, toggle...) does not react
     // now: labels and icons inside it draw dimmed so the whole control reads as disabled.
     bool insideDisabledControl() const;

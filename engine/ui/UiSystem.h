@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class GameObject;
 class Object;
 class Dropdown;
 class InputField;
+class Panel;
+class BackKey;
+class Spotlight;
 
 class UiSystem {
 public:
@@ -53,12 +57,32 @@ public:
     // A key for the focused field or the open list: "backspace"; "return" / "enter" end the
     // edit; "escape" ends the edit or closes the open list. Other keys are ignored here.
     void keyPressed(const std::string& key);
+    // The frame's keys: Esc ("escape") and a phone's back key ("back") run back().
+    void routeKeys(const Input& input);
+    // One back step, as Esc or the back key does: closes the open list, else ends the edit,
+    // else closes the top panel of the stack (nothing when it is not closable), else runs the
+    // newest shown BackKey. Nothing while a spotlight shows. Returns what it did ("list
+    // closed", "edit ended", "<Panel>.Close", the BackKey's binding) or empty for nothing.
+    std::string back();
+    // A mouse wheel turn at `at` (positive: up): scrolls the list under it.
+    void routeWheel(Vec2 at, float notches);
+
+    // The panel stack: every Panel shown (active in the hierarchy), the last shown on top.
+    Panel* topPanel() const;
+    std::vector<Panel*> openPanels() const;  // bottom to top
+    // The spotlight showing now (the last one registered), or null.
+    Spotlight* activeSpotlight() const;
+    // Called by the components when they are shown.
+    void registerPanel(Panel& panel);
+    void registerBackKey(BackKey& key);
+    void registerSpotlight(Spotlight& spotlight);
 
     // An element as drawn this frame: its rect on the screen, and whether pointers see it.
     struct Placed {
         UiElement* element;
         Rect screen;
         bool hittable;
+        std::optional<Rect> clip;  // inside a scrolling list: drawn and hit only in here
     };
     // Every drawn element (canvases in sorting order, each depth first, parents first).
     std::vector<Placed> placedElements() const;
@@ -86,6 +110,7 @@ public:
     void clearCaptures() { capture_.clear(); }
 
 private:
+    UiControl* hitControl(Vec2 p) const;
     void pointerDown(const PointerEvent& e);
     void pointerMove(const PointerEvent& e);
     void pointerUp(const PointerEvent& e);
@@ -95,6 +120,10 @@ private:
     std::weak_ptr<Object> focus_;                   // the focused InputField
     std::weak_ptr<Object> openDropdown_;            // the Dropdown whose list is open
     std::function<Vec2(const std::string&)> imageSize_;
+    std::map<int, Vec2> downAt_;  // pointer id -> where it went down
+    mutable std::vector<std::weak_ptr<Object>> panels_;
+    mutable std::vector<std::weak_ptr<Object>> backKeys_;
+    mutable std::vector<std::weak_ptr<Object>> spotlights_;
 };
 
 }  // namespace engine

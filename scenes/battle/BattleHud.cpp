@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -24,10 +25,12 @@
 #include "scenes/art/EffectArt.h"
 #include "scenes/battle/BattleField.h"
 #include "scenes/battle/LabelMirror.h"
+#include "scenes/battle/PausePanel.h"
 #include "scenes/battle/RewardPanel.h"
 #include "scenes/battle/SoundButtons.h"
 #include "scenes/battle/UiSpriteImage.h"
 #include "scenes/battle/traps/BattleTraps.h"
+#include "scenes/kit/Kit.h"
 
 namespace scenes::battle {
 
@@ -38,75 +41,35 @@ using engine::TextAlign;
 using engine::TextStyle;
 using engine::UiFactory;
 using engine::UiTheme;
-using Project::UI::Core::Localization::LocalizedLabel;
 
 namespace {
 
-const Color kHudPanel = Color::rgb(0x12, 0x16, 0x1E, 0xC8);
-const Color kGold = Color::rgb(0xFF, 0xD2, 0x5A);
-const Color kQuiet = Color::rgb(0xB4, 0xBC, 0xC8);
-
-TextStyle style(float size, Color color = Color::white(), TextAlign align = TextAlign::Center, bool bold = false) {
-    TextStyle s;
+// HUD text: the kit's styles with the outline that keeps them readable over the field.
+TextStyle style(float size, Color color = Look::kText, TextAlign align = TextAlign::Center, bool bold = false) {
+    TextStyle s = Look::style(TextRole::Body, color, align);
     s.size = size;
-    s.color = color;
-    s.align = align;
     s.bold = bold;
-    s.shadow = true;
+    s.wrap = false;
     s.outline = size >= 28 ? 2.f : 1.f;
-    s.outlineColor = Color::rgb(0x08, 0x0A, 0x0E, 0xD0);
     return s;
 }
 
-// A label whose text is the Ui table's entry `key` (with `format` around it).
-engine::Label& text(GameObject& parent, const std::string& name, Rect r, const std::string& key, TextStyle s,
-                    const std::string& format = {}) {
-    engine::Label& l = UiFactory::label(parent, name, r, "", s);
-    auto& loc = l.gameObject().addComponent<LocalizedLabel>();
-    loc.table = "Ui";
-    loc.key = key;
-    loc.format = format;
-    return l;
-}
-
-engine::Image& picture(GameObject& parent, const std::string& name, Rect r, const std::string& image) {
-    engine::Image& i = UiFactory::panel(parent, name, r, Color::white(), 0);
-    i.image = image;
-    i.preserveAspect = true;
-    i.raycastTarget = false;
-    return i;
-}
-
-// A button whose caption is the Ui table's entry `key`.
-engine::Button& button(GameObject& parent, const std::string& name, Rect r, const std::string& key, Color color,
-                       float size = 28) {
-    engine::Button& b = UiFactory::button(parent, name, r, " ", color, size);
-    if (engine::Label* caption = b.label()) {
-        auto& loc = caption->gameObject().addComponent<LocalizedLabel>();
-        loc.table = "Ui";
-        loc.key = key;
-        caption->style.outline = 1.5f;
-        caption->style.outlineColor = Color::rgb(0x08, 0x0A, 0x0E, 0xA0);
-    }
-    return b;
-}
-
 void barricadePanel(GameObject& canvas, HudParts& hud) {
-    engine::Image& panel = UiFactory::panel(canvas, "barricade_hud", {14, 10, 380, 64}, kHudPanel, 14);
+    engine::Image& panel = kit::plate(canvas, "barricade_hud", {14, 10, 380, 64}, Look::kHud, 14);
     GameObject& p = panel.gameObject();
-    picture(p, "icon", {6, 4, 56, 56}, "barricade_icon");
-    text(p, "title", {70, 4, 300, 22}, "battle_barricade", style(18, kQuiet, TextAlign::Left, true));
+    kit::picture(p, "icon", {6, 4, 56, 56}, "barricade_icon");
+    kit::text(p, "title", {70, 4, 300, 22}, "battle_barricade",
+              Look::style(TextRole::Caption, Look::kMuted, TextAlign::Left));
     hud.barricadeBar = &UiFactory::bar(p, "sliderhealth", {70, 30, 298, 24}, 0, 1, 1);
-    hud.barricadeBar->fillColor = Color::rgb(0x5C, 0xC8, 0x4A);
-    hud.barricadeHp =
-        &UiFactory::label(p, "ui", {70, 29, 298, 26}, "", style(20, Color::white(), TextAlign::Center, true));
+    hud.barricadeBar->fillColor = Look::kGo;
+    hud.barricadeHp = &kit::label(p, "ui", {70, 29, 298, 26}, "", style(20, Look::kText, TextAlign::Center, true));
 }
 
 void rewardPanel(GameObject& canvas, HudParts& hud) {
-    engine::Image& panel = UiFactory::panel(canvas, "reward_hud", {500, 10, 280, 56}, kHudPanel, 14);
+    engine::Image& panel = kit::plate(canvas, "reward_hud", {500, 10, 280, 56}, Look::kHud, 14);
     GameObject& p = panel.gameObject();
     // The coin spins once at every kill: an animation on a hidden sprite, shown by the image.
-    engine::Image& coin = picture(p, "coin", {12, 6, 44, 44}, "coin");
+    engine::Image& coin = kit::picture(p, "coin", {12, 6, 44, 44}, "coin");
     auto& sprite = coin.gameObject().addComponent<engine::SpriteRenderer>();
     sprite.image = "coin";
     sprite.visible = false;
@@ -117,28 +80,24 @@ void rewardPanel(GameObject& canvas, HudParts& hud) {
     anim.addClip("spin", spin, 16, false);
     coin.gameObject().addComponent<UiSpriteImage>();
     hud.coin = &anim;
-    hud.coins = &UiFactory::label(p, "coins", {62, 6, 90, 44}, "0", style(30, kGold, TextAlign::Left, true));
-    picture(p, "ticket", {150, 8, 50, 40}, "ticket");
-    hud.tickets = &UiFactory::label(p, "tiketsText", {204, 6, 70, 44}, "0",
-                                    style(30, Color::rgb(0xFF, 0x9C, 0xC0), TextAlign::Left, true));
+    hud.coins = &kit::label(p, "coins", {62, 6, 90, 44}, "0", style(30, Look::kGold, TextAlign::Left, true));
+    kit::picture(p, "ticket", {150, 8, 50, 40}, "ticket");
+    hud.tickets = &kit::label(p, "tiketsText", {204, 6, 70, 44}, "0", style(30, Look::kTicket, TextAlign::Left, true));
 }
 
 void weaponPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
-    engine::Ref<PlayerManager> player(field.player);
     // The weapon switch: two tiles in a group that always keeps one on.
-    engine::Image& sw = UiFactory::panel(canvas, "changdweapon", {752, 626, 230, 84}, kHudPanel, 14);
+    engine::Image& sw = kit::plate(canvas, "changdweapon", {752, 626, 230, 84}, Look::kHud, 14);
     GameObject& s = sw.gameObject();
     auto& group = s.addComponent<engine::ToggleGroup>();
     group.allowSwitchOff = false;
     auto slot = [&](const char* name, const char* icon, float x, bool on) -> engine::Toggle& {
         engine::Toggle& t = UiFactory::toggle(s, name, {x, 8, 104, 68}, "", on, &group);
         t.look = engine::Toggle::Look::Highlight;
-        t.color = Color::rgb(0x2A, 0x32, 0x40);
-        t.onColor = UiTheme::kAccent;
-        t.bind("PlayerManager.ChangeWeapon", [player](bool) {
-            if (PlayerManager* pm = player.get()) pm->ChangeWeapon();
-        });
-        engine::Image& i = picture(t.gameObject(), icon, {8, 6, 88, 56}, "weapon_icon_0");
+        t.color = UiTheme::darken(Look::kQuiet, 0.2f);
+        t.onColor = Look::kAction;
+        engine::bind<&PlayerManager::ChangeWeapon>(t, *field.player);
+        engine::Image& i = kit::picture(t.gameObject(), icon, {8, 6, 88, 56}, "weapon_icon_0");
         (std::string(icon) == "w11" ? hud.w11 : hud.w22) = &i;
         return t;
     };
@@ -146,23 +105,26 @@ void weaponPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
     hud.w2 = &slot("w2", "w22", 118, false);
     hud.changdweapon = &s;
 
-    engine::Image& panel = UiFactory::panel(canvas, "weapon_hud", {992, 626, 274, 84}, kHudPanel, 14);
+    engine::Image& panel = kit::plate(canvas, "weapon_hud", {992, 626, 274, 84}, Look::kHud, 14);
     GameObject& p = panel.gameObject();
-    text(p, "caption", {12, 6, 160, 20}, "battle_ammo", style(16, kQuiet, TextAlign::Left, true));
-    hud.ammo = &UiFactory::label(p, "ui", {12, 26, 170, 50}, "", style(34, Color::white(), TextAlign::Left, true));
-    engine::Button& reload = UiFactory::button(p, "reload", {186, 8, 80, 68}, "", Color::rgb(0x3A, 0x46, 0x5A));
-    reload.bind("PlayerManager.Reload", [player] {
-        if (PlayerManager* pm = player.get()) pm->Reload();
-    });
-    picture(reload.gameObject(), "icon", {12, 6, 56, 52}, "reload_icon");
+    TextStyle caption = Look::style(TextRole::Caption, Look::kMuted, TextAlign::Left);
+    caption.size = 16;
+    kit::text(p, "caption", {12, 6, 160, 20}, "battle_ammo", caption);
+    hud.ammo = &kit::label(p, "ui", {12, 26, 170, 50}, "", style(34, Look::kText, TextAlign::Left, true));
+    engine::Button& reload = kit::button(p, "reload", {186, 8, 80, 68}, "", UiTheme::darken(Look::kSteel, 0.15f));
+    engine::bind<&PlayerManager::Reload>(reload, *field.player);
+    kit::picture(reload.gameObject(), "icon", {12, 6, 56, 52}, "reload_icon");
 }
 
 // A dimmed cover over the whole screen with a card in the middle; it swallows the taps
-// meant for the field behind. Its jingle sounds every time it opens.
+// meant for the field behind. Its jingle sounds every time it opens. It is a panel of the
+// stack that Esc cannot close: a fight's result is left by its own buttons.
 GameObject& panel(GameObject& canvas, const std::string& name, Color dim, Rect card, GameObject*& cardOut,
                   const char* jingle) {
-    engine::Image& cover = UiFactory::panel(canvas, name, engine::Canvas::kScreen, dim, 0);
-    cardOut = &UiFactory::panel(cover.gameObject(), "card", card, Color::rgb(0x1A, 0x20, 0x2A, 0xF4), 22).gameObject();
+    engine::Image& cover = kit::plate(canvas, name, engine::Canvas::kScreen, dim, 0);
+    cardOut = &kit::plate(cover.gameObject(), "card", card, Look::kCard, 22).gameObject();
+    engine::Panel& stacked = cover.gameObject().addComponent<engine::Panel>();
+    stacked.closable = false;
     auto& sound = cover.gameObject().addComponent<engine::AudioSource>();
     sound.clip = jingle;
     sound.playOnAwake = true;
@@ -173,25 +135,22 @@ constexpr Rect kWinCard{330, 110, 620, 470};
 
 void victoryPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
     GameObject* card = nullptr;
-    GameObject& win = panel(canvas, "panel_win", Color::rgb(0x04, 0x06, 0x0A, 0x9A), kWinCard, card, "victory");
-    text(*card, "title", {0, 22, 620, 70}, "battle_victory", style(60, kGold, TextAlign::Center, true));
-    text(*card, "note", {30, 96, 560, 34}, "battle_victory_note", style(22, kQuiet));
-    text(*card, "reward", {0, 148, 620, 30}, "battle_reward", style(22, Color::white(), TextAlign::Center, true),
-         "{0}:");
-    picture(*card, "coin", {150, 186, 60, 60}, "coin");
-    hud.coins2 = &UiFactory::label(*card, "coins2", {216, 186, 140, 60}, "0", style(44, kGold, TextAlign::Left, true));
-    picture(*card, "ticket", {360, 190, 64, 52}, "ticket");
-    engine::Label& tickets = UiFactory::label(*card, "tickets", {430, 186, 120, 60}, "0",
-                                              style(44, Color::rgb(0xFF, 0x9C, 0xC0), TextAlign::Left, true));
+    GameObject& win = panel(canvas, "panel_win", Look::kDimResult, kWinCard, card, "victory");
+    kit::text(*card, "title", {0, 22, 620, 70}, "battle_victory", Look::style(TextRole::Title, Look::kGold));
+    kit::text(*card, "note", {30, 96, 560, 34}, "battle_victory_note", style(22, Look::kMuted));
+    kit::text(*card, "reward", {0, 148, 620, 30}, "battle_reward", style(22, Look::kText, TextAlign::Center, true),
+              "{0}:");
+    kit::picture(*card, "coin", {150, 186, 60, 60}, "coin");
+    hud.coins2 = &kit::label(*card, "coins2", {216, 186, 140, 60}, "0", style(44, Look::kGold, TextAlign::Left, true));
+    kit::picture(*card, "ticket", {360, 190, 64, 52}, "ticket");
+    engine::Label& tickets =
+        kit::label(*card, "tickets", {430, 186, 120, 60}, "0", style(44, Look::kTicket, TextAlign::Left, true));
     tickets.gameObject().addComponent<LabelMirror>().source = hud.tickets;
 
-    engine::Ref<spawner> director(field.director);
-    engine::Button& collect = button(*card, "collect", {180, 370, 260, 76}, "battle_collect", UiTheme::kAccent, 32);
+    engine::Button& collect = kit::button(*card, "collect", {180, 370, 260, 76}, "battle_collect", Look::kAction, 32);
     // The traps still armed go back into the plan before the director saves the record.
     if (field.traps) BattleTraps::bindSaveData(collect, *field.traps);
-    collect.bind("spawner.Nextscene", [director] {
-        if (spawner* d = director.get()) d->Nextscene();
-    });
+    engine::bind<&spawner::Nextscene>(collect, *field.director);
 
     // The reward offer between the amounts and the collect (hidden by the director 2.4 s
     // after the victory) and the reward view over the card, opened when the video pays.
@@ -207,32 +166,22 @@ void victoryPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
 
 void defeatPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
     GameObject* card = nullptr;
-    GameObject& lose =
-        panel(canvas, "panel_lose", Color::rgb(0x18, 0x02, 0x02, 0xA8), {330, 130, 620, 430}, card, "defeat");
-    text(*card, "title", {0, 26, 620, 70}, "battle_defeat",
-         style(54, Color::rgb(0xFF, 0x60, 0x4C), TextAlign::Center, true));
-    engine::Label& note = text(*card, "note", {40, 104, 540, 70}, "battle_defeat_note", style(22, kQuiet));
-    note.style.wrap = true;
+    GameObject& lose = panel(canvas, "panel_lose", Look::kDimDefeat, {330, 130, 620, 430}, card, "defeat");
+    TextStyle title = Look::style(TextRole::Title, Look::kAlarm);
+    title.size = 54;
+    kit::text(*card, "title", {0, 26, 620, 70}, "battle_defeat", title);
+    kit::text(*card, "note", {40, 104, 540, 70}, "battle_defeat_note", Look::style(TextRole::Note));
 
-    engine::Ref<PlayerManager> player(field.player);
-    engine::Ref<spawner> director(field.director);
     // The replay offer: a rewarded video, then "try again" below.
     engine::Button& replayOffer =
-        button(*card, "button_replay", {160, 190, 300, 66}, "battle_replay_offer", Color::rgb(0x3C, 0xA8, 0x4C), 22);
-    replayOffer.bind("PlayerManager.ActivateReplay", [player] {
-        if (PlayerManager* pm = player.get()) pm->ActivateReplay();
-    });
+        kit::button(*card, "button_replay", {160, 190, 300, 66}, "battle_replay_offer", Look::kBonus, 22);
+    engine::bind<&PlayerManager::ActivateReplay>(replayOffer, *field.player);
 
-    engine::Button& back =
-        button(*card, "return", {40, 320, 260, 76}, "battle_return", Color::rgb(0x4A, 0x56, 0x6A), 26);
+    engine::Button& back = kit::button(*card, "return", {40, 320, 260, 76}, "battle_return", Look::kSteel, 26);
     if (field.traps) BattleTraps::bindSaveData(back, *field.traps);
-    back.bind("spawner.NextsceneLose", [director] {
-        if (spawner* d = director.get()) d->NextsceneLose();
-    });
-    engine::Button& again = button(*card, "replay", {320, 320, 260, 76}, "battle_replay", UiTheme::kAccent, 28);
-    again.bind("PlayerManager.Replay", [player] {
-        if (PlayerManager* pm = player.get()) pm->Replay();
-    });
+    engine::bind<&spawner::NextsceneLose>(back, *field.director);
+    engine::Button& again = kit::button(*card, "replay", {320, 320, 260, 76}, "battle_replay", Look::kAction, 28);
+    engine::bind<&PlayerManager::Replay>(again, *field.player);
     lose.setActive(false);
     hud.panelLose = &lose;
 }
@@ -258,13 +207,21 @@ HudParts BattleHud::build(engine::World& world, const FieldParts& field, bool fi
     addSoundButtons(canvas, {1266, 10}, 56);
 
     if (firstFight) {
-        engine::Label& hint = text(canvas, "hint", {300, 84, 680, 64}, "battle_hint_aim", style(24, Color::white()));
-        hint.style.wrap = true;
+        TextStyle hintStyle = style(24);
+        hintStyle.wrap = true;
+        engine::Label& hint = kit::text(canvas, "hint", {300, 84, 680, 64}, "battle_hint_aim", hintStyle);
         hint.gameObject().addComponent<Deletscript>().time = 12;
     }
 
     victoryPanel(canvas, field, hud);
     defeatPanel(canvas, field, hud);
+
+    // Esc / back in a fight open the pause panel, once there is one.
+    if (engine::Panel* pause = buildPausePanel(canvas, field)) {
+        kit::backKey(canvas, pause->bindingName + ".Open", [ref = engine::Ref<engine::Panel>(pause)] {
+            if (engine::Panel* p = ref.get()) p->open();
+        });
+    }
     return hud;
 }
 

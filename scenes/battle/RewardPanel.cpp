@@ -15,24 +15,14 @@
 #include "game/localization/LocalizedLabel.h"
 #include "game/services/WinView.h"
 #include "scenes/battle/traps/BattleTraps.h"
+#include "scenes/kit/Kit.h"
 
 namespace scenes {
 
 using engine::Color;
 using engine::Rect;
-using Project::UI::Core::Localization::LocalizedLabel;
 
 namespace {
-
-constexpr Color kOffer = Color::rgb(0x3D, 0xA3, 0x4E);  // the green of a bonus
-constexpr Color kView = Color::rgb(0x1D, 0x2A, 0x22);
-constexpr Color kBadge = Color::rgb(0xD8, 0x3A, 0x32);
-constexpr Color kGold = Color::rgb(0xF6, 0xC9, 0x4C);
-constexpr Color kNote = Color::rgb(0xC8, 0xD4, 0xC4);
-
-void localize(engine::Label& label, const char* key) {
-    label.gameObject().addComponent<LocalizedLabel>().key = key;
-}
 
 // The size of the panel's own element, or the whole screen when it has none.
 engine::Vec2 panelSize(const engine::GameObject& panel) {
@@ -41,12 +31,8 @@ engine::Vec2 panelSize(const engine::GameObject& panel) {
     return {engine::Canvas::kScreen.w, engine::Canvas::kScreen.h};
 }
 
-engine::TextStyle textStyle(float size, Color color, bool bold) {
-    engine::TextStyle s;
-    s.size = size;
-    s.color = color;
-    s.bold = bold;
-    s.shadow = true;
+engine::TextStyle textStyle(TextRole role, Color color) {
+    engine::TextStyle s = Look::style(role, color);
     s.wrap = true;
     return s;
 }
@@ -61,23 +47,17 @@ RewardPanel addRewardPanel(engine::GameObject& panelWin, PlayerManager& player, 
     // ---- the offer
     const float offerW = std::min(520.f, size.x * 0.85f);
     const Rect offerRect = layout.offerButton.value_or(Rect{(size.x - offerW) / 2, size.y * 0.56f, offerW, 76});
-    engine::Button& offer = engine::UiFactory::button(panelWin, "button_offer", offerRect, " ", kOffer, 22);
+    engine::Button& offer = kit::button(panelWin, "button_offer", offerRect, "win_reward_offer", Look::kBonus, 22);
     if (engine::Label* caption = offer.label()) {
-        caption->setText("");
         caption->style.wrap = true;  // longer languages take two lines
         caption->rect.x += 8;
         caption->rect.w -= 72;  // room for the badge
-        localize(*caption, "win_reward_offer");
     }
-    const engine::Ref<PlayerManager> avatar(&player);
-    offer.bind(RewardPanel::kOfferBinding, [avatar] {
-        if (PlayerManager* p = avatar.get()) p->ActivateRewardX3();
-    });
-    engine::Image& badge = engine::UiFactory::panel(offer.gameObject(), "OfferBadge",
-                                                    {offerRect.w - 58, (offerRect.h - 50) / 2 - 3, 50, 50}, kBadge, 25);
+    engine::bind<&PlayerManager::ActivateRewardX3>(offer, player);
+    engine::Image& badge = kit::plate(offer.gameObject(), "OfferBadge",
+                                      {offerRect.w - 58, (offerRect.h - 50) / 2 - 3, 50, 50}, Look::kDanger, 25);
     badge.raycastTarget = false;
-    engine::Label& countdown =
-        engine::UiFactory::label(badge.gameObject(), "offer", {0, 0, 50, 50}, "", engine::UiFactory::captionStyle(26));
+    engine::Label& countdown = kit::label(badge.gameObject(), "offer", {0, 0, 50, 50}, "", Look::caption(26));
     parts.offerButton = &offer;
     parts.offerCountdown = &countdown;
     director.button_offer = &offer.gameObject();
@@ -85,29 +65,22 @@ RewardPanel addRewardPanel(engine::GameObject& panelWin, PlayerManager& player, 
 
     // ---- the reward view, shown when the reward arrives
     const Rect viewRect = layout.rewardView.value_or(Rect{0, 0, size.x, size.y});
-    engine::Image& view = engine::UiFactory::panel(panelWin, "multiRewardView", viewRect, kView);
+    engine::Image& view = kit::plate(panelWin, "multiRewardView", viewRect, Look::kRewardCard);
     engine::GameObject& v = view.gameObject();
-    engine::Label& title = engine::UiFactory::label(v, "RewardTitle", {20, viewRect.h * 0.14f, viewRect.w - 40, 70}, "",
-                                                    textStyle(46, kGold, true));
-    localize(title, "win_reward_title");
-    engine::Label& note = engine::UiFactory::label(v, "RewardNote", {20, viewRect.h * 0.14f + 80, viewRect.w - 40, 70},
-                                                   "", textStyle(28, kNote, false));
-    localize(note, "win_reward_note");
+    engine::TextStyle title = textStyle(TextRole::Title, Look::kGold);
+    title.size = 46;
+    kit::text(v, "RewardTitle", {20, viewRect.h * 0.14f, viewRect.w - 40, 70}, "win_reward_title", title);
+    engine::TextStyle note = textStyle(TextRole::Note, Look::kMuted);
+    note.size = 28;
+    kit::text(v, "RewardNote", {20, viewRect.h * 0.14f + 80, viewRect.w - 40, 70}, "win_reward_note", note);
 
     const float collectW = std::min(380.f, viewRect.w * 0.7f);
     engine::Button& collect =
-        engine::UiFactory::button(v, "CollectDouble", {(viewRect.w - collectW) / 2, viewRect.h * 0.62f, collectW, 84},
-                                  " ", engine::UiTheme::kAccent, 32);
-    if (engine::Label* caption = collect.label()) {
-        caption->setText("");
-        localize(*caption, "win_reward_collect");
-    }
+        kit::button(v, "CollectDouble", {(viewRect.w - collectW) / 2, viewRect.h * 0.62f, collectW, 84},
+                    "win_reward_collect", Look::kAction, 32);
     // The traps still armed go back into the plan before the director saves the record.
     if (traps) BattleTraps::bindSaveData(collect, *traps);
-    const engine::Ref<spawner> fight(&director);
-    collect.bind(RewardPanel::kCollectBinding, [fight] {
-        if (spawner* s = fight.get()) s->Nextscenewithmoney();
-    });
+    engine::bind<&spawner::Nextscenewithmoney>(collect, director);
     v.setActive(false);
     parts.rewardView = &v;
     parts.collectButton = &collect;

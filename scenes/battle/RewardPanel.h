@@ -30,9 +30,6 @@ class spawner;
 namespace scenes {
 
 struct RewardPanel {
-    static constexpr const char* kOfferBinding = "PlayerManager.ActivateRewardX3";
-    static constexpr const char* kCollectBinding = "spawner.Nextscenewithmoney";
-
     // Rects relative to the victory panel; unset ones get the default layout (the offer
     // centred in the lower half, the reward view over the whole panel).
     struct Layout {

@@ -8,12 +8,14 @@
 #include "engine/render/ImageLibrary.h"
 #include "engine/render/Path.h"
 #include "engine/render/PixelCanvas.h"
+#include "engine/ui/Bind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiControl.h"
 #include "engine/ui/UiFactory.h"
 #include "game/services/SoundControl.h"
 #include "scenes/audio/FightSounds.h"
+#include "scenes/kit/Look.h"
 
 namespace scenes {
 
@@ -23,8 +25,8 @@ using engine::Vec2;
 namespace {
 
 constexpr Color kIcon = Color::white();
-constexpr Color kLit = engine::UiTheme::kAccent;
-constexpr Color kDim = Color::rgb(0x4A, 0x52, 0x60);
+constexpr Color kLit = Look::kEmber;
+constexpr Color kDim = Look::kSteel;
 
 // A speaker drawn on a 64 x 64 canvas: sounding (two waves) or struck out.
 engine::Bitmap speakerIcon(bool sounding) {
@@ -90,15 +92,11 @@ SoundButtons addSoundButtons(engine::GameObject& hudCanvas, Vec2 topRight, float
     parts.soundOff = &iconButton(holder, "SoundOff", offRect, SoundButtons::kOffIcon);
     parts.soundOn = &iconButton(holder, "SoundOn", onRect, SoundButtons::kOnIcon);
 
-    const engine::Ref<SoundControl> control(parts.control);
-    parts.soundOff->bind(SoundButtons::kOffBinding, [control] {
-        if (SoundControl* c = control.get()) c->TurnOffSound();
-    });
-    parts.soundOn->bind(SoundButtons::kOnBinding, [control] {
-        SoundControl* c = control.get();
-        if (!c) return;
-        c->TurnOnSound();
-        c->world().audio().play("click");
+    engine::bind<&SoundControl::TurnOffSound>(*parts.soundOff, *parts.control);
+    engine::bind<&SoundControl::TurnOnSound>(*parts.soundOn, *parts.control);
+    // The click tells the player the sound is back (a cue of the control, not a game call).
+    parts.soundOn->bind("", [control = engine::Ref<SoundControl>(parts.control)] {
+        if (SoundControl* c = control.get()) c->world().audio().play("click");
     });
 
     auto& look = holder.addComponent<SoundButtonsLook>();

@@ -16,8 +16,6 @@ class SoundControl;
 namespace scenes {
 
 struct SoundButtons {
-    static constexpr const char* kOffBinding = "SoundControl.TurnOffSound";
-    static constexpr const char* kOnBinding = "SoundControl.TurnOnSound";
     static constexpr const char* kOffIcon = "icon_sound_off";
     static constexpr const char* kOnIcon = "icon_sound_on";
 

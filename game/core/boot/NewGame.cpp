@@ -16,11 +16,10 @@ void show(const engine::Ref<engine::GameObject>& o, bool on) {
 void NewGame::StartGame() {
     ProcessingProgress* progress = ProcessingProgress::Single.get();
     if (!progress || !progress->isLoaded()) return;
-    if (progress->Ferst_launch() == 1) {
-        show(selectLanguage, true);
-    } else {
-        show(continueButton, true);
-    }
+    // Shown again after a reset: the choice that no longer fits the record goes away.
+    const bool first = progress->Ferst_launch() == 1;
+    show(selectLanguage, first);
+    show(continueButton, !first);
     show(loading, false);
     show(newGameButton, true);
 }

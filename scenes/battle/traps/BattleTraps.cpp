@@ -1,5 +1,7 @@
 #include "scenes/battle/traps/BattleTraps.h"
 
+#include "engine/ui/Bind.h"
+
 #include <string>
 #include <vector>
 
@@ -140,9 +142,7 @@ TrapField BattleTraps::addTrapField(engine::World& world, GameObject* parent, co
 }
 
 void BattleTraps::bindSaveData(engine::Button& button, Traps& traps) {
-    button.bind("Traps.SaveData", [ref = engine::Ref<Traps>(&traps)] {
-        if (Traps* t = ref.get()) t->SaveData();
-    });
+    engine::bind<&Traps::SaveData>(button, traps);
 }
 
 }  // namespace scenes

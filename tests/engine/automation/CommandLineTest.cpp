@@ -9,8 +9,11 @@
 namespace engine {
 namespace {
 
+// The game's scene list as the application passes it.
+const std::vector<std::string> kScenes = {"boot", "tutorial", "first battle", "world map", "town", "battle"};
+
 TEST(CommandLine, NoArgumentsOpenTheWindowWithDefaults) {
-    const CommandLineResult r = CommandLine::parse(std::vector<std::string>{});
+    const CommandLineResult r = CommandLine::parse(std::vector<std::string>{}, kScenes);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_FALSE(r.options.headless);
     EXPECT_FALSE(r.options.help);
@@ -38,7 +41,7 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
             const auto part = opt(n, v);
             args.insert(args.end(), part.begin(), part.end());
         }
-        const CommandLineResult r = CommandLine::parse(args);
+        const CommandLineResult r = CommandLine::parse(args, kScenes);
         ASSERT_TRUE(r.ok()) << r.error;
         const LaunchOptions& o = r.options;
         EXPECT_TRUE(o.headless);
@@ -59,7 +62,7 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
 TEST(CommandLine, HelpWinsOverWhatFollows) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--help"}, {"-h"}, {"--seed", "3", "--help", "--bogus"}}) {
-        const CommandLineResult r = CommandLine::parse(args);
+        const CommandLineResult r = CommandLine::parse(args, kScenes);
         EXPECT_TRUE(r.ok()) << r.error;
         EXPECT_TRUE(r.options.help);
     }
@@ -67,7 +70,7 @@ TEST(CommandLine, HelpWinsOverWhatFollows) {
 
 TEST(CommandLine, LastValueOfARepeatedOptionCounts) {
     const CommandLineResult r =
-        CommandLine::parse(std::vector<std::string>{"--seed", "1", "--seed", "2", "--scene", "0"});
+        CommandLine::parse(std::vector<std::string>{"--seed", "1", "--seed", "2", "--scene", "0"}, kScenes);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.options.seed, 2u);
     EXPECT_EQ(r.options.scene, 0);
@@ -107,7 +110,7 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
         {{"--headless", "--scene", "3"}, "--headless needs --script"},
     };
     for (const Case& c : cases) {
-        const CommandLineResult r = CommandLine::parse(c.args);
+        const CommandLineResult r = CommandLine::parse(c.args, kScenes);
         EXPECT_FALSE(r.ok()) << c.args[0];
         EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.args[0] << " -> " << r.error;
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line: " << r.error;
@@ -116,16 +119,28 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
 
 TEST(CommandLine, FromArgv) {
     const char* argv[] = {"lastline", "--headless", "--script", "s.txt", nullptr};
-    const CommandLineResult r = CommandLine::parse(4, argv);
+    const CommandLineResult r = CommandLine::parse(4, argv, kScenes);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.options.scriptFile, "s.txt");
 }
 
 TEST(CommandLine, UsageNamesEveryOption) {
-    const std::string text = CommandLine::usage("lastline");
+    const std::string text = CommandLine::usage("lastline", kScenes);
     for (const char* o : {"--headless", "--save-dir", "--seed", "--script", "--preset", "--scene", "--window",
                           "--fullscreen", "--set", "--help"})
         EXPECT_NE(text.find(o), std::string::npos) << o;
+}
+
+TEST(CommandLine, TheSceneRangeAndNamesComeFromTheGivenList) {
+    const std::vector<std::string> two = {"menu", "fight"};
+    EXPECT_EQ(CommandLine::parse(std::vector<std::string>{"--scene", "1"}, two).options.scene, 1);
+    EXPECT_NE(CommandLine::parse(std::vector<std::string>{"--scene", "2"}, two).error.find("from 0 to 1, got '2'"),
+              std::string::npos);
+    EXPECT_FALSE(CommandLine::parse(std::vector<std::string>{"--scene", "0"}, {}).ok());
+    const std::string text = CommandLine::usage("lastline", kScenes);
+    EXPECT_NE(text.find("(0-5)"), std::string::npos) << text;
+    EXPECT_NE(text.find("0 boot, 1 tutorial, 2 first battle, 3 world map, 4 town, 5 battle"), std::string::npos)
+        << text;
 }
 
 TEST(CommandLine, Settings) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine::test {
@@ -39,18 +40,46 @@ public:
 
 using ScriptRunnerTest = AutomationFixture;
 
-TEST_F(ScriptRunnerTest, PressClicksTheKthVisibleControlWithTheBindingPart) {
-    int start = 0, other = 0, hidden = 0;
+TEST_F(ScriptRunnerTest, PressClicksTheKthVisibleControlWithTheWholeBinding) {
+    int start = 0, other = 0, hidden = 0, chain = 0;
     button("Start", {100, 100, 200, 60}, "NewGame.ChekStart", &start);
-    button("Both", {100, 200, 200, 60}, "Townscript.Save", &other).bind("NewGame.ChekStart", [&] { ++other; });
+    button("Other", {100, 200, 200, 60}, "NewGame.ChekStart", &other);
     button("Hidden", {100, 300, 200, 60}, "NewGame.ChekStart", &hidden).gameObject().setActive(false);
+    // A chain that ends in the same name is not pressed while a whole match is on screen.
+    button("Chain", {100, 400, 200, 60}, "Townscript.Save", &chain).bind("NewGame.ChekStart", [&] { ++chain; });
 
     EXPECT_EQ(run("press NewGame.ChekStart\npress NewGame.ChekStart #2\n"), 0) << out.str();
     EXPECT_EQ(start, 1);
-    EXPECT_EQ(other, 2);  // both handlers of "Townscript.Save+NewGame.ChekStart"
+    EXPECT_EQ(other, 1);
     EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(chain, 0);
     EXPECT_EQ(frames, 4);  // down and up each take a frame, as a finger would
     EXPECT_EQ(out.str(), "script ok\n");
+}
+
+TEST_F(ScriptRunnerTest, PressTakesABindingPartOnlyWhenOneControlHasIt) {
+    int keep = 0, erase = 0;
+    button("Keep", {100, 100, 200, 60}, "ResetPanel.Close", &keep);
+    button("Erase", {100, 200, 200, 60}, "ProcessingProgress.ResetData", &erase).bind("ResetPanel.Close", [] {});
+
+    // The whole binding wins over the chain that ends in it...
+    EXPECT_EQ(run("press ResetPanel.Close\n"), 0) << out.str();
+    EXPECT_EQ(keep, 1);
+    EXPECT_EQ(erase, 0);
+    // ...and a part that only one chain has presses that chain.
+    EXPECT_EQ(run("press ProcessingProgress.ResetData\n"), 0) << out.str();
+    EXPECT_EQ(erase, 1);
+
+    // A part that several chains share is ambiguous: the run fails and names them all.
+    out.str("");
+    button("Other", {100, 300, 200, 60}, "Townscript.Save", nullptr).bind("ProcessingProgress.ResetData", [] {});
+    EXPECT_EQ(run("press ProcessingProgress.ResetData\n"), 1);
+    EXPECT_EQ(out.str(),
+              "FAIL line 1: 'ProcessingProgress.ResetData' is a part of several bindings: "
+              "Canvas/Erase (ProcessingProgress.ResetData+ResetPanel.Close), "
+              "Canvas/Other (Townscript.Save+ProcessingProgress.ResetData); "
+              "press the whole binding or use press-name\n");
+    EXPECT_EQ(erase, 1);
 }
 
 TEST_F(ScriptRunnerTest, PressFailsWhenNoSuchControlIsVisible) {
@@ -68,6 +97,20 @@ TEST_F(ScriptRunnerTest, PressFailsWhenNoSuchControlIsVisible) {
     // "ChekStart" alone is not a part of "NewGame.ChekStart".
     out.str("");
     EXPECT_EQ(run("press ChekStart\n"), 1);
+}
+
+TEST_F(ScriptRunnerTest, PressScrollsAListItemIntoViewFirst) {
+    ScrollList& list = ScrollList::create(*canvas, "List", {100, 100, 300, 200});
+    std::vector<int> clicks(6, 0);
+    for (int i = 0; i < 6; ++i)
+        button("Item" + std::to_string(i), {0, 0, 280, 90}, "Shop.Buy(" + std::to_string(i) + ")", &clicks[i],
+               &list.content())
+            .rect = {0, 0, 280, 90};
+    world.step(1.f / 60.f);
+    EXPECT_EQ(run("press Shop.Buy(5)\npress Shop.Buy(0)\n"), 0) << out.str();
+    EXPECT_EQ(out.str(), "script ok\n");  // nothing "blocked": each was in view when tapped
+    EXPECT_EQ(clicks, (std::vector<int>{1, 0, 0, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(list.scroll(), 0);  // back at the top for the first item
 }
 
 TEST_F(ScriptRunnerTest, PressThroughACoverPrintsBlockedAndTheCoverTakesIt) {

@@ -129,7 +129,7 @@ TEST_F(RewardPanelTest, WatchedOfferRevealsTheDoubledCollectWhichPaysTwiceTheCoi
     f.frames(1);
     EXPECT_TRUE(d.panelWin->activeInHierarchy());
     EXPECT_EQ(parts.offerCountdown->text(), "3");
-    EXPECT_FALSE(visible(scenes::RewardPanel::kCollectBinding));
+    EXPECT_FALSE(visible("spawner.Nextscenewithmoney"));
 
     const int moneyBefore = f.record().Money;
     const int ticketsBefore = f.record().Tickets;
@@ -137,7 +137,7 @@ TEST_F(RewardPanelTest, WatchedOfferRevealsTheDoubledCollectWhichPaysTwiceTheCoi
     const int tickets = d.director->RewardTickets();
     ASSERT_GT(coins, 0);
     game::AnalyticsSdk::reset();
-    ASSERT_TRUE(press(scenes::RewardPanel::kOfferBinding));
+    ASSERT_TRUE(press("PlayerManager.ActivateRewardX3"));
     std::vector<std::string> names;
     for (const auto& e : game::AnalyticsSdk::sent()) names.push_back(e.name);
     ASSERT_GE(names.size(), 2u);
@@ -150,12 +150,12 @@ TEST_F(RewardPanelTest, WatchedOfferRevealsTheDoubledCollectWhichPaysTwiceTheCoi
     EXPECT_FALSE(parts.offerButton->gameObject().activeSelf()) << "the offer is gone 2.4 s after the victory";
 
     // The ad's end card is still in front: the collect cannot be reached through it.
-    ASSERT_TRUE(press(scenes::RewardPanel::kCollectBinding));
+    ASSERT_TRUE(press("spawner.Nextscenewithmoney"));
     EXPECT_EQ(f.world().sceneIndex(), -1);
     ASSERT_TRUE(press(game::mediation::AdScreen::kCloseBinding));
     f.frames(1);
 
-    ASSERT_TRUE(press(scenes::RewardPanel::kCollectBinding));
+    ASSERT_TRUE(press("spawner.Nextscenewithmoney"));
     EXPECT_EQ(f.world().sceneIndex(), 4);
     EXPECT_EQ(f.record().Money, moneyBefore + 2 * coins);
     EXPECT_EQ(f.record().Tickets, ticketsBefore + 2 * tickets);
