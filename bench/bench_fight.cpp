@@ -3,6 +3,8 @@
 // (game seconds per wall second), and saving the record (SaveProgressData with its flush).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <numeric>
@@ -69,9 +71,19 @@ void BM_WholeFirstFight(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeFirstFight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The CPU time of this thread so far, in microseconds: a frame's own cost, without the time
+// the thread spent switched out (on a shared machine a time slice lost to another program
+// is a few milliseconds and would pass for the slowest frame).
+double threadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 // Every frame of the first fight timed on its own: the median and the worst frame, the first
 // one (every Start of the scene's components and its first Update) included; the scene's
-// build before it is not a frame.
+// build before it is not a frame. The worst is given in the thread's CPU time
+// ("worst_frame_us") and in wall time ("worst_wall_frame_us", which includes preemption).
 void BM_FirstFightFrames(benchmark::State& state) {
     for (auto _ : state) {
         balance::FightRun run;
@@ -83,22 +95,26 @@ void BM_FirstFightFrames(benchmark::State& state) {
         balance::firstFight().shape(p);
         engine::World& w = run.world();
         w.random().seed(1);
-        std::vector<double> frames;
+        std::vector<double> wall, cpu;
         w.loadSceneNow(scenes::kFirstBattle);
         scenes::Autoplay::set(w, true);
         Clock::time_point t0 = Clock::now();
+        double c0 = threadMicros();
         for (int i = 0; i < 60 * 79; ++i) {
             w.step(balance::FightRun::kFrame);
             const Clock::time_point t1 = Clock::now();
-            frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            const double c1 = threadMicros();
+            wall.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            cpu.push_back(c1 - c0);
             t0 = t1;
+            c0 = c1;
         }
-        state.SetIterationTime(1e-6 * std::accumulate(frames.begin(), frames.end(), 0.0));
-        std::vector<double> sorted = frames;
-        std::sort(sorted.begin(), sorted.end());
-        state.counters["median_frame_us"] = sorted[sorted.size() / 2];
-        state.counters["worst_frame_us"] = sorted.back();
-        state.counters["first_frame_us"] = frames.front();
+        state.SetIterationTime(1e-6 * std::accumulate(wall.begin(), wall.end(), 0.0));
+        state.counters["first_frame_us"] = cpu.front();
+        state.counters["worst_wall_frame_us"] = *std::max_element(wall.begin(), wall.end());
+        std::sort(cpu.begin(), cpu.end());
+        state.counters["median_frame_us"] = cpu[cpu.size() / 2];
+        state.counters["worst_frame_us"] = cpu.back();
     }
 }
 BENCHMARK(BM_FirstFightFrames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
