@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/automation/StoreEntryText.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/WindowSettings.h"
 #include "engine/render/ImageDiskCache.h"
 #include "scenes/GameHooks.h"
 #include "scenes/SceneRegistry.h"
@@ -145,9 +147,29 @@ bool GameApp::prepareSaveFolder(std::string& error) {
     return true;
 }
 
+std::string GameApp::settingsFile() const {
+    return (fs::path(saveDir_) / "settings.txt").string();
+}
+
+std::string GameApp::keptSetting(const std::string& name) const {
+    // The command line has the last word, as in loadSettings.
+    for (auto it = options_.settings.rbegin(); it != options_.settings.rend(); ++it)
+        if (it->first == name) return it->second;
+    std::string text;
+    if (!readFile(settingsFile(), text)) return {};
+    std::string found;
+    for (const std::string& raw : splitLines(text)) {
+        if (isComment(raw)) continue;
+        const std::string line = trim(raw);
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos && trim(line.substr(0, eq)) == name) found = trim(line.substr(eq + 1));
+    }
+    return found;
+}
+
 void GameApp::loadSettings() {
     std::string text;
-    const std::string file = (fs::path(saveDir_) / "settings.txt").string();
+    const std::string file = settingsFile();
     if (readFile(file, text)) {
         const std::vector<std::string> lines = splitLines(text);
         for (size_t i = 0; i < lines.size(); ++i) {
@@ -204,6 +226,10 @@ int GameApp::run() {
     po.windowWidth = options_.windowWidth;
     po.windowHeight = options_.windowHeight;
     po.fullscreen = options_.fullscreen;
+    // A window opens as the player left it, unless the command line says otherwise.
+    if (!po.headless)
+        engine::WindowSettings::apply([this](const std::string& name) { return keptSetting(name); },
+                                      options_.windowGiven, options_.fullscreen, po);
     platform_ = engine::makePlatform(po);
     if (!platform_ || !platform_->init(po, error)) {
         if (error.empty()) error = "the game's window could not be opened";
@@ -255,7 +281,7 @@ int GameApp::runPlayer() {
     double last = now();
     double deadline = last + kMinFrame;
     bool first = true;
-    while (platform.pollEvents(world)) {
+    while (platform.pollEvents(world) && !world.quitRequested()) {
         const double t = now();
         world.step(static_cast<float>(t - last));
         last = t;
@@ -266,7 +292,16 @@ int GameApp::runPlayer() {
         platform.present(world);
         deadline = paceTo(deadline, kMinFrame);
     }
+    keepWindow();
     return kOk;
+}
+
+void GameApp::keepWindow() {
+    const std::optional<engine::WindowState> state = platform_->windowState();
+    if (!state) return;
+    std::string error;
+    if (!engine::WindowSettings::save(settingsFile(), *state, error))
+        engine::Log::error("the window's size and mode are not kept: " + error);
 }
 
 int GameApp::runScript() {
@@ -276,6 +311,7 @@ int GameApp::runScript() {
     double deadline = now() + engine::Script::kFrameSeconds;
     const auto frame = [&]() {
         if (windowed && !platform.pollEvents(world)) return false;
+        if (world.quitRequested()) return false;
         world.step(static_cast<float>(engine::Script::kFrameSeconds));
         if (windowed) {
             platform.present(world);

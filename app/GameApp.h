@@ -38,6 +38,12 @@ private:
     bool readInputs(std::string& error);
     bool prepareSaveFolder(std::string& error);
     void loadSettings();
+    std::string settingsFile() const;
+    // A setting's value before the world exists: the command line's, else the settings
+    // file's; empty when neither sets it.
+    std::string keptSetting(const std::string& name) const;
+    // Writes the window's size and mode into the settings for the next start.
+    void keepWindow();
     bool writePreset(std::string& error);
     int runPlayer();
     int runScript();

@@ -123,6 +123,7 @@ CommandLineResult CommandLine::parse(const std::vector<std::string>& args, const
             o.scene = *scene;
         } else if (name == "--window") {
             if (!value(v)) return result;
+            o.windowGiven = true;
             if (!parseWindowSize(v, o.windowWidth, o.windowHeight)) {
                 result.error = "--window needs WIDTHxHEIGHT in pixels (like 1280x720), got '" + v + "'";
                 return result;

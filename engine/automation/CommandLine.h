@@ -27,6 +27,8 @@ struct LaunchOptions {
     int scene = -1;  // -1: the start menu; else a build index of the game's scene list
     int windowWidth = 1280;
     int windowHeight = 720;
+    // --window was given: it beats the size kept in the save folder's settings.
+    bool windowGiven = false;
     bool fullscreen = false;
     std::vector<std::pair<std::string, std::string>> settings;  // from --set, in order
 };

@@ -1,5 +1,7 @@
 #include "engine/automation/ScriptQueries.h"
 
+#include <sstream>
+
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -68,6 +70,13 @@ QueryResult ScriptQueries::run(const ScriptQuery& query) {
     switch (query.kind) {
         case QueryKind::Scene:
             return lines({"scene " + std::to_string(world_.sceneIndex())});
+        case QueryKind::TimeScale: {
+            // "timescale 0" while the game stands still; the game speed follows a faster run.
+            std::ostringstream t;
+            t << "timescale " << world_.time().timeScale;
+            if (world_.speed() != 1) t << " speed " << world_.speed();
+            return lines({t.str()});
+        }
         case QueryKind::Store:
             return store();
         case QueryKind::Get:

@@ -76,7 +76,8 @@ int ScriptRunner::run(const Script& script) {
             print("FAIL line " + std::to_string(cmd.line) + ": " + why);
             return 1;
         }
-        if (stop) break;
+        // The game's own Quit control ends the run as the `quit` command does.
+        if (stop || world_.quitRequested()) break;
     }
     print("script ok");
     return 0;
@@ -111,7 +112,7 @@ std::string ScriptRunner::execute(const ScriptCommand& cmd, bool& stop) {
                 print("no fight is on screen");
                 return {};
             }
-            const std::string said = autoplay(world_, cmd.on);
+            const std::string said = autoplay(world_, cmd.autoplay);
             if (!said.empty()) print(said);
             return {};
         }

@@ -33,6 +33,10 @@ public:
     virtual void OnTriggerEnter2D(GameObject& /*other*/) {}
     virtual void OnTriggerStay2D(GameObject& /*other*/) {}
     virtual void OnTriggerExit2D(GameObject& /*other*/) {}
+    // The application went to the background (the window lost its focus or was minimised;
+    // a phone's app was left) or came back; called on every active component (World::
+    // setApplicationPaused).
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;

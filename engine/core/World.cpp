@@ -340,6 +340,8 @@ void World::runSceneLoad(int index) {
         if (!r->surviveLoad_) destroy(*r);
     removeDestroyed();
     sceneIndex_ = index;
+    // The speed belongs to the scene the player sped up.
+    speed_ = 1;
     build([&] { scenes_[index](*this); });
     sceneLoaded.invoke(index);
 }
@@ -375,14 +377,37 @@ void World::step(float realSeconds) {
     gCurrent = this;
     if (realSeconds < 0) realSeconds = 0;
     if (realSeconds > Time::kMaxFrame) realSeconds = Time::kMaxFrame;
+    // A faster game runs whole frames of the same length one after the other: the game's
+    // own steps are those of speed 1, so the same seed and inputs give the same game.
+    const int runs = speed_;
+    for (int i = 0; i < runs; ++i) runFrame(realSeconds, i == 0);
+}
+
+void World::setSpeed(int speed) {
+    speed_ = speed < 1 ? 1 : speed > kMaxSpeed ? kMaxSpeed : speed;
+}
+
+void World::setApplicationPaused(bool paused) {
+    if (paused == applicationPaused_) return;
+    applicationPaused_ = paused;
+    const std::vector<Component*> components = all_;
+    for (Component* c : components)
+        if (c && c->enabledState_ && !c->owner_->destroyPending_ && !removedComponents_.count(c))
+            c->OnApplicationPause(paused);
+}
+
+void World::runFrame(float realSeconds, bool first) {
     Time& t = time_;
     ++t.frameCount;
-    t.unscaledDeltaTime = realSeconds;
-    t.unscaledTime += realSeconds;
+    // Real time passes once per step(); the frames that follow the first take none of it, so
+    // what counts real time (an ad's countdown) is not sped up.
+    t.unscaledDeltaTime = first ? realSeconds : 0;
+    t.unscaledTime += t.unscaledDeltaTime;
     const float frameDelta = realSeconds * t.timeScale;
     t.deltaTime = frameDelta;
     t.time += frameDelta;
 
+    // The player's input of the step reaches the first frame; the others find none.
     input_.beginFrame();
     ui_->routePointers(input_.takePointerEvents());
     for (const Input::Wheel& w : input_.takeWheel()) ui_->routeWheel(w.at, w.notches);

@@ -3,7 +3,7 @@
 // removal of destroyed objects, scene loads) and holds the clocks, the random source, the
 // input, the physics, the UI, the audio and the save store.
 //
-// Frame order (step()):
+// Frame order (step(); at a game speed above 1, step() runs that many such frames):
 //   1. input: pointer events are routed to the UI (handlers run here), keys update;
 //   2. fixed steps, as many as the accumulated scaled time holds (0.02 s each, none at time
 //      scale 0): FixedUpdate of every active component, the physics step, its trigger calls;
@@ -130,6 +130,19 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     void setTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
+    // Game speed: each step() runs this many frames of the step's length (1 to kMaxSpeed),
+    // so a faster game takes exactly the frames of speed 1. Back to 1 at every scene load.
+    static constexpr int kMaxSpeed = 4;
+    void setSpeed(int speed);
+    int speed() const { return speed_; }
+    // The platform tells that the application went to the background or came back; on each
+    // change every active component's OnApplicationPause runs. Outside a frame.
+    void setApplicationPaused(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
+    // The game asks to end (its own Quit control); the loop that drives the world stops
+    // after the frame, as when the player closes the window.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     Random& random() { return random_; }
     Input& input() { return input_; }
     Routines& routines() { return routines_; }
@@ -202,6 +215,7 @@ private:
     void removeObject(GameObject& obj);
     void removeNow(GameObject& obj);
     void runSceneLoad(int index);
+    void runFrame(float realSeconds, bool first);
     void detach(GameObject& obj);
 
     Time time_;
@@ -221,6 +235,9 @@ private:
     std::map<int, SceneBuilder> scenes_;
     int sceneIndex_ = -1;
     int pendingScene_ = -1;
+    int speed_ = 1;
+    bool applicationPaused_ = false;
+    bool quitRequested_ = false;
     KeyValueStore* store_ = nullptr;
     std::string saveDir_;
     bool isEditor_ = false;

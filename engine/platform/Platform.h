@@ -7,11 +7,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
 
 class World;
+
+// A window's size and mode as the player left them (restored at the next start).
+struct WindowState {
+    int width = 1280;  // the windowed size, also while in full screen
+    int height = 720;
+    bool fullscreen = false;
+};
 
 struct PlatformOptions {
     bool headless = false;
@@ -34,6 +42,8 @@ public:
     // Draws the current frame into a PNG file.
     virtual bool screenshot(World& world, const std::string& path, std::string& error) = 0;
     virtual bool isHeadless() const = 0;
+    // The window's size and mode now; none without a window.
+    virtual std::optional<WindowState> windowState() const { return std::nullopt; }
 };
 
 // Makes the back end for the options (sdl or headless).

@@ -72,6 +72,8 @@ bool SdlPlatform::init(const PlatformOptions& options, std::string& error) {
     }
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The click that focuses the window is the player's first tap, not a lost one.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const int w = options.windowWidth > 0 ? options.windowWidth : kRefW;
@@ -83,6 +85,10 @@ bool SdlPlatform::init(const PlatformOptions& options, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
+    windowedW_ = w;
+    windowedH_ = h;
+    focused_ = true;
+    minimized_ = false;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
         Log::info(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
@@ -116,9 +122,20 @@ void SdlPlatform::takeOpenedAudio(bool wait) {
     }
 }
 
+std::optional<WindowState> SdlPlatform::windowState() const {
+    if (!window_) return std::nullopt;
+    WindowState s;
+    s.width = windowedW_;
+    s.height = windowedH_;
+    s.fullscreen = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_FULLSCREEN)) != 0;
+    return s;
+}
+
 void SdlPlatform::toggleFullscreen() {
     if (!window_) return;
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    // The size to come back to (and to keep for the next start) is the one of now.
+    if (!full) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
@@ -175,7 +192,36 @@ void SdlPlatform::handle(const SDL_Event& e, World& world) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll(world);
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    releaseAll(world);
+                    focused_ = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focused_ = true;
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimized_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    minimized_ = false;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if ((SDL_GetWindowFlags(window_) &
+                         (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_FULLSCREEN)) == 0) {
+                        windowedW_ = e.window.data1;
+                        windowedH_ = e.window.data2;
+                    }
+                    break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    world.ui().setHover(std::nullopt);
+                    break;
+                default:
+                    break;
+            }
+            world.setApplicationPaused(!focused_ || minimized_);
             break;
         case SDL_KEYDOWN: {
             const std::string name = keyName(e.key.keysym.sym);
@@ -203,6 +249,8 @@ void SdlPlatform::handle(const SDL_Event& e, World& world) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
             mousePos_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+            hoverPos_ = mousePos_;
+            world.ui().setHover(hoverPos_);
             in.pushPointer({0, PointerPhase::Down, mousePos_});
             break;
         case SDL_MOUSEWHEEL: {
@@ -214,6 +262,7 @@ void SdlPlatform::handle(const SDL_Event& e, World& world) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             hoverPos_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+            world.ui().setHover(hoverPos_);
             if (!mouseDown_) break;
             mousePos_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
             in.pushPointer({0, PointerPhase::Move, mousePos_});

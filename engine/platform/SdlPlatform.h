@@ -6,10 +6,14 @@
 //     driver and the game would play in a window nobody can see.
 //   - The mouse is pointer 0 (left button; moves count while it is held); SDL's copies of
 //     touches as mouse events are ignored, so a touch is never doubled. Fingers are pointers
-//     1, 2, ... in the order they land. Positions are reference pixels.
+//     1, 2, ... in the order they land. Positions are reference pixels. The click that
+//     gives the window its focus reaches the game too; the mouse's resting place is the
+//     UI's hover (the control under it lights up).
 //   - Keys go to the world's input by lower-case name ("w", "up", "space", "escape",
 //     "return", "backspace", "f11", "1"...); typed text, backspace and return also go to
 //     the UI for input fields. Losing focus lets go of every held key and pointer.
+//   - Losing the focus or being minimised is the application's pause (World::
+//     setApplicationPaused); getting the focus back, restored, ends it.
 //   - Sound through SDL_mixer; without a sound device the game runs silent (logged). The
 //     device is opened on a thread of its own so that the first frame does not wait for it;
 //     the game is silent until it is open (the frame loop installs it as soon as it is).
@@ -43,6 +47,7 @@ public:
     void present(World& world) override;
     bool screenshot(World& world, const std::string& path, std::string& error) override;
     bool isHeadless() const override { return false; }
+    std::optional<WindowState> windowState() const override;
 
     void toggleFullscreen();
     // Null before init().
@@ -73,6 +78,10 @@ private:
     SDL_Texture* shotTarget_ = nullptr;
     std::unique_ptr<SdlPainter> painter_;
     bool quit_ = false;
+    // The size the window has when it is not in full screen.
+    int windowedW_ = 0, windowedH_ = 0;
+    bool focused_ = true;
+    bool minimized_ = false;
     bool mouseDown_ = false;
     Vec2 mousePos_;
     Vec2 hoverPos_;  // where the mouse is, held or not (the wheel scrolls what is under it)

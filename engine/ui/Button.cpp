@@ -48,6 +48,8 @@ void Button::draw(Painter& painter, const Rect& screen) const {
         face = UiTheme::disabled(face);
     else if (down)
         face = UiTheme::multiply(face, pressedTint);
+    else if (world().ui().isHovered(*this))
+        face = UiTheme::lighten(face, kHoverLighten);
     if (face.a <= 0) return;
     if (!image.empty()) {
         const Rect r = down ? Rect{screen.x + 1, screen.y + 2, screen.w - 2, screen.h - 2} : screen;

@@ -1,7 +1,8 @@
 // Button: a control that calls `onClick` when the player taps it: pointer down and up on
 // it while it reacts (active in the hierarchy and interactable). Its face is a rounded
 // panel of `color` with a darker bottom edge (or the picture `image` tinted by `color`);
-// pressed it sinks and darkens, disabled it turns grey and its label and icon dim. The
+// pressed it sinks and darkens, under the mouse it lightens, disabled it turns grey and its
+// label and icon dim. The
 // caption is an optional child Label.
 #pragma once
 
@@ -22,6 +23,8 @@ public:
     std::string image;               // ImageLibrary name; empty: the rounded raised face
     Color color = UiTheme::kAccent;  // face colour, or the picture's tint
     Color pressedTint = Color::rgb(0xC8, 0xC8, 0xC8);
+    // Under the mouse the face lightens by this much (desktop).
+    static constexpr float kHoverLighten = 0.16f;
     float cornerRadius = 14;
 
     // Adds a handler and its name: the first bind sets the binding, a second one makes it

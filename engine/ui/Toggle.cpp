@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -68,6 +70,7 @@ void Toggle::drawCheckbox(Painter& painter, const Rect& screen, bool live) const
     painter.fillRoundedRect(box, r, rim);
     const Rect inner = UiTheme::inset(box, 3);
     Color fill = isOn_ ? onColor : UiTheme::lighten(color, 0.08f);
+    if (live && world().ui().isHovered(*this)) fill = UiTheme::lighten(fill, 0.14f);
     if (!live) fill = UiTheme::disabled(fill);
     painter.fillRoundedRect(inner, std::max(0.f, r - 2), fill);
     if (!isOn_) return;
@@ -84,6 +87,7 @@ void Toggle::drawHighlight(Painter& painter, const Rect& screen, bool live) cons
     const float r = std::min(cornerRadius, std::min(screen.w, screen.h) / 2);
     Color rim = isOn_ ? onColor : UiTheme::darken(color, 0.3f);
     Color face = isOn_ ? UiTheme::lighten(color, 0.18f) : color;
+    if (live && world().ui().isHovered(*this)) face = UiTheme::lighten(face, 0.14f);
     if (!live) {
         rim = UiTheme::disabled(rim);
         face = UiTheme::disabled(face);

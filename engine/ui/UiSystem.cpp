@@ -146,7 +146,15 @@ std::vector<UiControl*> UiSystem::visibleControls() const {
     return out;
 }
 
+bool UiSystem::isHovered(const UiControl& control) const {
+    const std::shared_ptr<Object> h = hovered_.lock();
+    return h && h.get() == &control;
+}
+
 void UiSystem::draw(Painter& painter) const {
+    hovered_.reset();
+    if (hover_)
+        if (UiControl* c = controlAt(*hover_); c && c->reacts()) hovered_ = c->weak_from_this();
     bool clipping = false;
     for (const Placed& p : placedElements()) {
         if (p.clip) {

@@ -104,6 +104,13 @@ public:
     void setImageSizeSource(std::function<Vec2(const std::string&)> source) { imageSize_ = std::move(source); }
     Vec2 imageSize(const std::string& image) const { return imageSize_ ? imageSize_(image) : Vec2{}; }
 
+    // Where the mouse rests (reference pixels), held or not; none for touch screens or once
+    // the mouse left the window. The control under it, if it reacts, draws highlighted.
+    void setHover(std::optional<Vec2> at) { hover_ = at; }
+    std::optional<Vec2> hover() const { return hover_; }
+    // The control under the mouse as of this frame's drawing (null: none, or no mouse).
+    bool isHovered(const UiControl& control) const;
+
     // The control holding pointer `id` now, or null.
     UiControl* captured(int id) const;
     // Forgets every pointer capture (the controls get no up).
@@ -121,6 +128,8 @@ private:
     std::weak_ptr<Object> openDropdown_;            // the Dropdown whose list is open
     std::function<Vec2(const std::string&)> imageSize_;
     std::map<int, Vec2> downAt_;  // pointer id -> where it went down
+    std::optional<Vec2> hover_;
+    mutable std::weak_ptr<Object> hovered_;  // the control under hover_, found when drawing
     mutable std::vector<std::weak_ptr<Object>> panels_;
     mutable std::vector<std::weak_ptr<Object>> backKeys_;
     mutable std::vector<std::weak_ptr<Object>> spotlights_;

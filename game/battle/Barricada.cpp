@@ -62,6 +62,8 @@ void Barricada::Update() {
 }
 
 void Barricada::ShowHealth() {
-    if (auto* label = ui.get()) label->setText(std::to_string(health));
-    if (auto* bar = sliderhealth.get()) bar->setValue(static_cast<float>(health));
+    // The last blow may take the hit points below zero; the player is shown an empty bar.
+    const int shown = std::max(health, 0);
+    if (auto* label = ui.get()) label->setText(std::to_string(shown));
+    if (auto* bar = sliderhealth.get()) bar->setValue(static_cast<float>(shown));
 }

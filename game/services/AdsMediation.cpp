@@ -1,5 +1,7 @@
 #include "game/services/AdsMediation.h"
 
+#include <utility>
+
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
@@ -114,6 +116,7 @@ bool AdsMediation::IsRewardedReady() const {
 }
 
 void AdsMediation::Show_RewardVideo() {
+    _rewardEarned = false;
     MediationSdk::showRewardedVideo();
     AnalyticsSdk::logEvent("Reward_show");
 }
@@ -161,6 +164,7 @@ void AdsMediation::RewardedVideoOnAdOpenedEvent(const AdInfo&) {
 
 void AdsMediation::RewardedVideoOnAdRewardedEvent(const Placement&, const AdInfo&) {
     RestoreGame();
+    _rewardEarned = true;
     if (!OnRewarded.empty()) OnRewarded.invoke();
     engine::Log::info("Received reward");
     LoadRewardVideo();
@@ -169,12 +173,14 @@ void AdsMediation::RewardedVideoOnAdRewardedEvent(const Placement&, const AdInfo
 void AdsMediation::RewardedVideoOnAdClosedEvent(const AdInfo&) {
     RestoreGame();
     LoadRewardVideo();
+    if (!std::exchange(_rewardEarned, false)) OnRewardMissed.invoke(RewardMiss::ClosedEarly);
 }
 
 void AdsMediation::RewardedVideoOnAdShowFailedEvent(const AdError&, const AdInfo&) {
     RestoreGame();
     engine::Log::info("Failed to show reward video");
     LoadRewardVideo();
+    OnRewardMissed.invoke(RewardMiss::NotShown);
 }
 
 void AdsMediation::RewardedVideoOnAdUnavailable() {

@@ -29,12 +29,21 @@ public:
     // themselves and remove themselves again (from the main loop only).
     static inline engine::Event<> OnRewarded;
 
+    // Why a rewarded video the player asked for paid nothing.
+    enum class RewardMiss {
+        ClosedEarly,  // closed before its end
+        NotShown,     // none could be shown (none loaded, or it failed to play)
+    };
+    // Raised when a requested rewarded video ends without its reward, so that the offer that
+    // asked for it can tell the player (from the main loop only, like OnRewarded).
+    static inline engine::Event<RewardMiss> OnRewardMissed;
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
     // Tells the service that the application went to the background or came back.
-    void OnApplicationPause(bool isPaused);
+    void OnApplicationPause(bool isPaused) override;
 
     void ShowBanner();
     void Show_InterstitialAd();
@@ -79,6 +88,8 @@ private:
 
     bool _isInitialized = false;
     bool _isRewardReady = false;
+    // The reward of the video on show has been earned: its close is no early close.
+    bool _rewardEarned = false;
     // Removers of this object's subscriptions to the service's events.
     std::vector<std::function<void()>> _subscriptions;
 };

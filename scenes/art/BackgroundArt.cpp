@@ -524,16 +524,9 @@ void debris(PixelCanvas& c, const Town& t, Dice& d) {
     }
 }
 
-// The yard behind the barricade: trodden earth, crates and a barrel for cover.
+// The yard behind the barricade: trodden earth and a camp light. Its crates and barrel are
+// a picture of their own (yardCover), drawn in front of the avatar when it stands behind them.
 void yard(PixelCanvas& c) {
-    Pen pen(c);
-    const Ink wood{rgb(0x7A, 0x5A, 0x38), rgb(0x1A, 0x14, 0x10), 2};
-    pen.rect({18, kHorizon + 6, 46, 40}, wood);
-    pen.line({20, kHorizon + 8}, {62, kHorizon + 44}, 3, rgb(0x5A, 0x40, 0x28));
-    pen.rect({58, kHorizon + 18, 34, 30}, wood);
-    pen.rect({110, kHorizon + 12, 26, 36}, Ink{rgb(0x8A, 0x2E, 0x24), rgb(0x1A, 0x10, 0x10), 2});
-    pen.fillRect({110, kHorizon + 20, 26, 3}, rgb(0x5A, 0x1C, 0x18));
-    pen.fillRect({110, kHorizon + 36, 26, 3}, rgb(0x5A, 0x1C, 0x18));
     // A camp light hung on a pole throws a little warm light on the yard.
     c.line({170, kHorizon + 50}, {170, kHorizon - 40}, 3, rgb(0x2A, 0x24, 0x20));
     c.fillCircle({176, kHorizon - 34}, 70,
@@ -607,7 +600,21 @@ engine::Bitmap BackgroundArt::draw(int town, int group) {
     return c.take();
 }
 
+engine::Bitmap BackgroundArt::yardCover() {
+    PixelCanvas c(kYardCoverWidth, kYardCoverHeight);
+    Pen pen(c);
+    const Ink wood{rgb(0x7A, 0x5A, 0x38), rgb(0x1A, 0x14, 0x10), 2};
+    pen.rect({4, 8, 46, 40}, wood);
+    pen.line({6, 10}, {48, 46}, 3, rgb(0x5A, 0x40, 0x28));
+    pen.rect({44, 20, 34, 30}, wood);
+    pen.rect({96, 14, 26, 36}, Ink{rgb(0x8A, 0x2E, 0x24), rgb(0x1A, 0x10, 0x10), 2});
+    pen.fillRect({96, 22, 26, 3}, rgb(0x5A, 0x1C, 0x18));
+    pen.fillRect({96, 38, 26, 3}, rgb(0x5A, 0x1C, 0x18));
+    return c.take();
+}
+
 void BackgroundArt::registerImages() {
+    engine::ImageLibrary::addGenerator(kYardCover, [] { return yardCover(); });
     for (int t = 0; t < kTowns; ++t)
         for (int g = 0; g < kGroups; ++g)
             engine::ImageLibrary::addGenerator(imageName(t, g), [t, g] { return draw(t, g); });

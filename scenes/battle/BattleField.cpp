@@ -22,6 +22,7 @@
 #include "scenes/audio/FightSounds.h"
 #include "scenes/battle/AvatarBounds.h"
 #include "scenes/battle/BattleLayout.h"
+#include "scenes/battle/CoverDepth.h"
 #include "scenes/battle/EnemyTemplates.h"
 #include "scenes/battle/FightLayers.h"
 #include "scenes/battle/ProjectileTemplates.h"
@@ -268,6 +269,22 @@ spawner& director(World& world, bool firstFight, engine::SpriteRenderer& bg, con
     return d;
 }
 
+// The crates and the barrel at the back of the yard, sorted against the avatar: it takes
+// cover behind them on the yard's top row and walks in front of them below it.
+void yardCover(World& world, GameObject& avatar) {
+    GameObject& cover = point(world, "yard_cover", BattleField::kYardCoverBase);
+    auto& sprite = cover.addComponent<engine::SpriteRenderer>();
+    sprite.image = art::BackgroundArt::kYardCover;
+    sprite.size = {art::BackgroundArt::kYardCoverWidth / L::kPixelsPerUnit,
+                   art::BackgroundArt::kYardCoverHeight / L::kPixelsPerUnit};
+    sprite.pivot = {0.5f, 0};
+    auto& depth = cover.addComponent<CoverDepth>();
+    depth.figure = &avatar;
+    depth.frontOrder = BattleField::kWeaponOrder + 1;
+    depth.behindOrder = BattleField::kAvatarOrder - 1;
+    depth.LateUpdate();
+}
+
 }  // namespace
 
 const char* BattleField::shotFamily(int weaponNumber) {
@@ -293,6 +310,7 @@ FieldParts BattleField::build(World& world, bool firstFight) {
     parts.barricade = &barricade(world);
     parts.squad = squad(world);
     parts.player = &avatar(world, parts.weapons);
+    yardCover(world, parts.player->gameObject());
     parts.director = &director(world, firstFight, *parts.background, parts.squad);
     return parts;
 }

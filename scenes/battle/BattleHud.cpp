@@ -17,17 +17,22 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTheme.h"
+#include "game/battle/Barricada.h"
 #include "game/battle/Deletscript.h"
+#include "game/battle/FightSpeed.h"
 #include "game/battle/PlayerManager.h"
 #include "game/battle/Tickstic.h"
 #include "game/battle/spawner.h"
+#include "game/core/progress/ProcessingProgress.h"
 #include "game/localization/LocalizedLabel.h"
+#include "game/services/RewardOffer.h"
 #include "scenes/art/EffectArt.h"
 #include "scenes/battle/BattleField.h"
+#include "scenes/battle/JoystickFade.h"
 #include "scenes/battle/LabelMirror.h"
+#include "scenes/battle/OutcomeNote.h"
 #include "scenes/battle/PausePanel.h"
 #include "scenes/battle/RewardPanel.h"
-#include "scenes/battle/SoundButtons.h"
 #include "scenes/battle/UiSpriteImage.h"
 #include "scenes/battle/traps/BattleTraps.h"
 #include "scenes/kit/Kit.h"
@@ -116,6 +121,22 @@ void weaponPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
     kit::picture(reload.gameObject(), "icon", {12, 6, 56, 52}, "reload_icon");
 }
 
+// The 1x / 2x control: its caption shows the speed the fight runs at.
+void speedControl(GameObject& canvas) {
+    engine::Button& b = kit::button(canvas, "speed", {1174, 10, 92, 56}, "", Look::kSteel);
+    engine::Label& caption = kit::label(b.gameObject(), "Text", {0, 0, 92, 50}, "1\u00D7", Look::caption(28));
+    auto& speed = b.gameObject().addComponent<FightSpeed>();
+    speed.label = &caption;
+    engine::bind<&FightSpeed::Toggle>(b, speed);
+}
+
+// A squad position is manned in the saved plan (a defeat empties it only when leaving).
+bool squadPlanned() {
+    auto* progress = Corvane::Core::Progress::ProcessingProgress::Single.get();
+    if (!progress || !progress->isLoaded()) return false;
+    return progress->data().People_position.find('1') != std::string::npos;
+}
+
 // A dimmed cover over the whole screen with a card in the middle; it swallows the taps
 // meant for the field behind. Its jingle sounds every time it opens. It is a panel of the
 // stack that Esc cannot close: a fight's result is left by its own buttons.
@@ -137,7 +158,16 @@ void victoryPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
     GameObject* card = nullptr;
     GameObject& win = panel(canvas, "panel_win", Look::kDimResult, kWinCard, card, "victory");
     kit::text(*card, "title", {0, 22, 620, 70}, "battle_victory", Look::style(TextRole::Title, Look::kGold));
-    kit::text(*card, "note", {30, 96, 560, 34}, "battle_victory_note", style(22, Look::kMuted));
+    engine::Label& note = kit::text(*card, "note", {30, 96, 560, 34}, "battle_victory_note", style(22, Look::kMuted));
+    // The barricade held only when it still stands with hit points left.
+    auto& outcome = note.gameObject().addComponent<OutcomeNote>();
+    const engine::Ref<Barricada> barricade(field.barricade);
+    outcome.happened = [barricade] {
+        const Barricada* b = barricade.get();
+        return b && !b->gameObject().isDestroyPending() && b->health > 0;
+    };
+    outcome.keyIf = "battle_victory_note";
+    outcome.keyElse = "battle_victory_note_broken";
     kit::text(*card, "reward", {0, 148, 620, 30}, "battle_reward", style(22, Look::kText, TextAlign::Center, true),
               "{0}:");
     kit::picture(*card, "coin", {150, 186, 60, 60}, "coin");
@@ -170,18 +200,35 @@ void defeatPanel(GameObject& canvas, const FieldParts& field, HudParts& hud) {
     TextStyle title = Look::style(TextRole::Title, Look::kAlarm);
     title.size = 54;
     kit::text(*card, "title", {0, 26, 620, 70}, "battle_defeat", title);
-    kit::text(*card, "note", {40, 104, 540, 70}, "battle_defeat_note", Look::style(TextRole::Note));
+    engine::Label& note =
+        kit::text(*card, "note", {40, 104, 540, 70}, "battle_defeat_note", Look::style(TextRole::Note));
+    // The squad is spoken of only when one stood on the barricade.
+    auto& outcome = note.gameObject().addComponent<OutcomeNote>();
+    outcome.happened = [] { return squadPlanned(); };
+    outcome.keyIf = "battle_defeat_note";
+    outcome.keyElse = "battle_defeat_note_alone";
 
-    // The replay offer: a rewarded video, then "try again" below.
+    // The replay is paid for with a rewarded video: the offer asks for it, and only a video
+    // watched to the end puts "try again" in the offer's place; the note under it tells what
+    // became of the video.
+    auto& offer = lose.addComponent<RewardOffer>();
     engine::Button& replayOffer =
-        kit::button(*card, "button_replay", {160, 190, 300, 66}, "battle_replay_offer", Look::kBonus, 22);
+        kit::button(*card, "button_replay", {130, 192, 360, 72}, "battle_replay_offer", Look::kBonus, 24);
+    engine::bind<&RewardOffer::Request>(replayOffer, offer);
     engine::bind<&PlayerManager::ActivateReplay>(replayOffer, *field.player);
+    engine::Button& again = kit::button(*card, "replay", {130, 192, 360, 72}, "battle_replay", Look::kAction, 30);
+    engine::bind<&PlayerManager::Replay>(again, *field.player);
+    again.gameObject().setActive(false);
+    engine::Label& told = kit::text(*card, "replay_note", {30, 270, 560, 34}, RewardOffer::kClosedEarlyKey,
+                                    Look::style(TextRole::Note, Look::kGold));
+    offer.offer = &replayOffer.gameObject();
+    offer.grantedView = &again.gameObject();
+    offer.note = &told;
+    offer.grantedKey = "battle_replay_ready";
 
-    engine::Button& back = kit::button(*card, "return", {40, 320, 260, 76}, "battle_return", Look::kSteel, 26);
+    engine::Button& back = kit::button(*card, "return", {180, 326, 260, 76}, "battle_return", Look::kSteel, 26);
     if (field.traps) BattleTraps::bindSaveData(back, *field.traps);
     engine::bind<&spawner::NextsceneLose>(back, *field.director);
-    engine::Button& again = kit::button(*card, "replay", {320, 320, 260, 76}, "battle_replay", Look::kAction, 28);
-    engine::bind<&PlayerManager::Replay>(again, *field.player);
     lose.setActive(false);
     hud.panelLose = &lose;
 }
@@ -200,28 +247,29 @@ HudParts BattleHud::build(engine::World& world, const FieldParts& field, bool fi
     hud.tic->rect = {420, 80, 860, 640};
 
     hud.joy = &UiFactory::joystick(canvas, "joy", {116, 610}, 84);
+    // The avatar can walk under the stick: then the stick is drawn faint over it.
+    auto& fade = hud.joy->gameObject().addComponent<JoystickFade>();
+    fade.stick = hud.joy;
+    fade.avatar = field.player->getComponent<engine::SpriteRenderer>();
     barricadePanel(canvas, hud);
     rewardPanel(canvas, hud);
     weaponPanel(canvas, field, hud);
-    // The sound switch in the top right corner, clear of the reward in the middle.
-    addSoundButtons(canvas, {1266, 10}, 56);
+    // The fight's speed and its pause in the top right corner, clear of the reward in the
+    // middle; the sound switch is on the pause panel.
+    speedControl(canvas);
 
     if (firstFight) {
         TextStyle hintStyle = style(24);
         hintStyle.wrap = true;
-        engine::Label& hint = kit::text(canvas, "hint", {300, 84, 680, 64}, "battle_hint_aim", hintStyle);
+        engine::Label& hint = kit::text(canvas, "hint", {200, 84, 880, 64}, "battle_hint_aim", hintStyle);
         hint.gameObject().addComponent<Deletscript>().time = 12;
     }
 
+    // The pause (its control, Esc / back and its panel) before the result panels, whose
+    // covers then hide the pause control of a fight that is over.
+    addPausePanel(canvas, field);
     victoryPanel(canvas, field, hud);
     defeatPanel(canvas, field, hud);
-
-    // Esc / back in a fight open the pause panel, once there is one.
-    if (engine::Panel* pause = buildPausePanel(canvas, field)) {
-        kit::backKey(canvas, pause->bindingName + ".Open", [ref = engine::Ref<engine::Panel>(pause)] {
-            if (engine::Panel* p = ref.get()) p->open();
-        });
-    }
     return hud;
 }
 

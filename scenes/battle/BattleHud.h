@@ -6,14 +6,17 @@
 //   right         the aim stick's area "tic" (Tickstic), under everything else
 //   bottom right  the weapon switch "changdweapon" (toggles "w1"/"w2" with icons "w11"/"w22"),
 //                 the weapon's "reserve/magazine" label ("weapon_hud/ui") and "reload"
-//   top right     the sound switch "SoundControl" ("SoundOff", "SoundOn")
+//   top right     the pause "pause" and the fight's speed "speed" (FightSpeed, "1×" /
+//                 "2×"); the pause panel holds the sound switch (see PausePanel)
 //   panels        "panel_win" (the collect "Traps.SaveData+spawner.Nextscene", the reward
 //                 offer "button_offer" with its countdown "offer", hidden by the director
 //                 2.4 s after the victory, and the reward view "multiRewardView" with the
 //                 doubled collect "Traps.SaveData+spawner.Nextscenewithmoney", see
-//                 RewardPanel) and "panel_lose" (the replay offer "button_replay", back to
-//                 town "Traps.SaveData+spawner.NextsceneLose", try again), both inactive;
-//                 each plays its jingle when it opens
+//                 RewardPanel) and "panel_lose" (the replay offer "button_replay"; "replay",
+//                 the try-again control, shown in its place only once the offer's video has
+//                 been watched to the end; "replay_note" telling what became of the video;
+//                 back to town "Traps.SaveData+spawner.NextsceneLose"), both inactive;
+//                 each plays its jingle when it opens, and its note tells what happened
 // Every text comes from the Ui string table.
 #pragma once
 

@@ -1,22 +1,35 @@
-// PausePanel: the fight's pause panel. Esc on the desktop and the back key on a phone open it
-// during a fight (BattleHud registers the key only when this builder returns a panel).
-//
-// The seam for the pause screen: build it here with the kit (kit::modal under `hudCanvas`,
-// bindingName "PausePanel") and return its Panel; closing it (Esc again, its close control)
-// goes through the panel stack. Until the screen exists this returns null and Esc in a
-// fight does nothing.
+// PausePanel: the fight's pause, on the screen kit.
+//   "pause"         the HUD's pause control (two bars), bound "FightPause.Pause"; Esc / the
+//                   back key do the same while no panel is open (a BackKey on the HUD)
+//   "PausePanel"    a modal panel of the kit: "Resume" ("FightPause.Resume"; Esc and the
+//                   panel's close control resume too), the sound switch ("SoundControl",
+//                   "SoundOff" / "SoundOn") and the effects volume ("EffectsVolume", a bar
+//                   dragged from 0 to 1, "VolumeBar.Set": the global volume), and "Leave"
+//                   ("LeavePanel.Open")
+//   "LeavePanel"    the confirmation: "LeaveYes" leaves the fight as a defeat would
+//                   ("Traps.SaveData+FightPause.Leave+spawner.NextsceneLose"), "LeaveNo"
+//                   ("LeavePanel.Close") goes back to the pause panel
+// The FightPause component sits on the HUD's "pause" control.
 #pragma once
 
 namespace engine {
 class GameObject;
-class Panel;
-}  // namespace engine
+}
+
+class FightPause;
 
 namespace scenes::battle {
 
 struct FieldParts;
 
-// The pause panel of a fight, hidden, or null when the fight has none.
-engine::Panel* buildPausePanel(engine::GameObject& hudCanvas, const FieldParts& field);
+struct PauseParts {
+    FightPause* pause = nullptr;
+    engine::GameObject* control = nullptr;
+    engine::GameObject* panel = nullptr;
+    engine::GameObject* leavePanel = nullptr;
+};
+
+// Adds the pause to the fight's HUD canvas `hud` (the field's avatar and director exist).
+PauseParts addPausePanel(engine::GameObject& hud, const FieldParts& field);
 
 }  // namespace scenes::battle

@@ -13,6 +13,7 @@
 #include "game/battle/PlayerManager.h"
 #include "game/battle/spawner.h"
 #include "game/localization/LocalizedLabel.h"
+#include "game/services/RewardOffer.h"
 #include "game/services/WinView.h"
 #include "scenes/battle/traps/BattleTraps.h"
 #include "scenes/kit/Kit.h"
@@ -53,13 +54,25 @@ RewardPanel addRewardPanel(engine::GameObject& panelWin, PlayerManager& player, 
         caption->rect.x += 8;
         caption->rect.w -= 72;  // room for the badge
     }
+    // The offer is armed first, so that only the video asked for here opens the reward.
+    RewardOffer& armed = panelWin.addComponent<RewardOffer>();
+    engine::bind<&RewardOffer::Request>(offer, armed);
     engine::bind<&PlayerManager::ActivateRewardX3>(offer, player);
     engine::Image& badge = kit::plate(offer.gameObject(), "OfferBadge",
                                       {offerRect.w - 58, (offerRect.h - 50) / 2 - 3, 50, 50}, Look::kDanger, 25);
     badge.raycastTarget = false;
     engine::Label& countdown = kit::label(badge.gameObject(), "offer", {0, 0, 50, 50}, "", Look::caption(26));
+    // What became of a video that paid nothing, under the offer.
+    engine::TextStyle noteStyle = Look::style(TextRole::Note, Look::kGold);
+    noteStyle.size = 19;
+    engine::Label& missed =
+        kit::text(panelWin, "OfferNote", {offerRect.x - 40, offerRect.y + offerRect.h + 2, offerRect.w + 80, 24},
+                  RewardOffer::kClosedEarlyKey, noteStyle);
+    armed.offer = &offer.gameObject();
+    armed.note = &missed;
     parts.offerButton = &offer;
     parts.offerCountdown = &countdown;
+    parts.offerNote = &missed;
     director.button_offer = &offer.gameObject();
     director.offer = &countdown;
 

@@ -4,7 +4,8 @@
 //   - "button_offer", the reward offer ("Double reward: watch a video"), bound
 //     "PlayerManager.ActivateRewardX3", with the countdown badge "offer"; both become the
 //     director's button_offer and offer, so the director hides the offer 2.4 s after the
-//     victory;
+//     victory; pressing it first arms the panel's RewardOffer, so "RewardOffer.Request+
+//     PlayerManager.ActivateRewardX3", and "OfferNote" under it says when a video paid nothing;
 //   - "multiRewardView", hidden until the reward arrives: it covers the panel and holds
 //     "CollectDouble", bound "spawner.Nextscenewithmoney", which pays twice the level's coins
 //     and tickets. Given the fight's Traps, the collect writes the armed traps back first:
@@ -40,6 +41,8 @@ struct RewardPanel {
     WinView* winView = nullptr;
     engine::Button* offerButton = nullptr;
     engine::Label* offerCountdown = nullptr;
+    // Says why a video paid nothing (closed early, none to show); hidden otherwise.
+    engine::Label* offerNote = nullptr;
     engine::GameObject* rewardView = nullptr;
     engine::Button* collectButton = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "game/core/boot/AotTypeEnforcer.h"
 #include "game/core/boot/CoroutinesContainer.h"
 #include "game/core/boot/NewGame.h"
+#include "game/core/boot/QuitGame.h"
 #include "game/core/boot/StartGameScript.h"
 #include "game/core/progress/ProcessingProgress.h"
 #include "game/core/publish/GooglePlayAdsModule.h"
@@ -185,6 +186,11 @@ void buildBootMenuScene(World& world) {
     services.progress->newGame = &menu;
 
     buildReset(root, services.progress);
+#if !defined(__ANDROID__)
+    // On the desktop the game can be left from its own menu, opposite the reset.
+    engine::Button& quit = kit::button(root, "Quit", {1026, 656, 230, 44}, "menu_quit", Look::kQuiet, 18);
+    engine::bind<&QuitGame::Quit>(quit, quit.gameObject().addComponent<QuitGame>());
+#endif
 
     kit::label(root, "Version", {0, 12, 1280 - 24, 24}, std::string("v") + game::GameInfo::kVersion,
                Look::style(TextRole::Small, Look::kFaint, engine::TextAlign::Right));

@@ -1,6 +1,8 @@
 // NewGame: the start menu of the boot scene. It shows its loading indicator until the
 // progress service has loaded the record, then the buttons that fit it: the language choice
-// on a first launch, the continue button afterwards, and the new-game button always.
+// on a first launch, the continue button afterwards, and the new-game button always. It
+// hides the one of the two that does not fit, so that the menu rebuilt after an erase is
+// exactly a first launch's.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
+#include "game/localization/StringTableService.h"
 
 namespace game::mediation {
 
@@ -37,6 +38,20 @@ constexpr Color kCreativeBand = Color::rgb(0x3D, 0x8E, 0xC9);
 constexpr Color kQuiet = Color::rgb(0xB4, 0xBC, 0xC8);
 constexpr Color kClose = Color::rgb(0x4A, 0x52, 0x60);
 
+// The Ui table's text of `key` in the player's language; `fallback` (English) until the
+// tables are ready or when the entry is missing.
+std::string say(const char* key, const char* fallback) {
+    const auto& tables = Project::Core::Localization::StringTableService::instance();
+    std::string text = tables.ready() ? tables.text("Ui", key) : std::string();
+    return text.empty() || text == key ? std::string(fallback) : text;
+}
+
+// `pattern` with "{0}" replaced by `value`.
+std::string fill(std::string pattern, const std::string& value) {
+    if (const size_t at = pattern.find("{0}"); at != std::string::npos) pattern.replace(at, 3, value);
+    return pattern;
+}
+
 }  // namespace
 
 void AdScreen::build() {
@@ -57,16 +72,16 @@ void AdScreen::build() {
     creative.raycastTarget = false;
     engine::Image& band = UiFactory::panel(creative.gameObject(), "AdsVideoBand", {0, 300, 800, 10}, kCreativeBand, 0);
     band.raycastTarget = false;
-    UiFactory::label(creative.gameObject(), "AdsVideoHeadline", {40, 110, 720, 90}, "LASTLINE",
-                     style(84, Color::white(), engine::TextAlign::Center, true));
-    UiFactory::label(creative.gameObject(), "AdsVideoTagline", {40, 210, 720, 50},
-                     "Four lanes. One barricade. Hold until dawn.", style(28, kQuiet));
-    UiFactory::label(creative.gameObject(), "AdsVideoNote", {40, 340, 720, 40}, "Sample advert of the local ad service",
-                     style(20, kQuiet));
+    headline_ = &UiFactory::label(creative.gameObject(), "AdsVideoHeadline", {40, 110, 720, 90}, "",
+                                  style(84, Color::white(), engine::TextAlign::Center, true));
+    TextStyle taglineStyle = style(28, kQuiet);
+    taglineStyle.wrap = true;
+    tagline_ = &UiFactory::label(creative.gameObject(), "AdsVideoTagline", {40, 206, 720, 80}, "", taglineStyle);
+    note_ = &UiFactory::label(creative.gameObject(), "AdsVideoNote", {40, 340, 720, 40}, "", style(20, kQuiet));
 
     progress_ = &UiFactory::bar(b, "AdsVideoProgress", {240, 600, 800, 14}, 0, 1, 0);
 
-    engine::Button& close = UiFactory::button(b, "AdsVideoClose", {1100, 20, 156, 52}, "Close", kClose, 24);
+    engine::Button& close = UiFactory::button(b, "AdsVideoClose", {1100, 20, 156, 52}, " ", kClose, 24);
     engine::Ref<AdScreen> self(this);
     close.bind(kCloseBinding, [self] {
         if (AdScreen* s = self.get()) s->close();
@@ -112,16 +127,23 @@ void AdScreen::Update() {
 }
 
 void AdScreen::refresh() {
+    // Every text is read again at each refresh, so the panel speaks the language chosen last.
     const bool rewarded = kind_ == Kind::RewardedVideo;
-    if (title_) title_->setText(rewarded ? "Rewarded video" : "Advertisement");
+    if (title_)
+        title_->setText(rewarded ? say("ad_rewarded_title", "Rewarded video") : say("ad_title", "Advertisement"));
+    if (headline_) headline_->setText(say("game_title", "LASTLINE"));
+    if (tagline_) tagline_->setText(say("ad_tagline", "Four lanes. One barricade. Hold until dawn."));
+    if (note_) note_->setText(say("ad_note", "Sample advert of the local ad service"));
+    if (close_)
+        if (engine::Label* caption = close_->label()) caption->setText(say("ad_close", "Close"));
     if (countdown_) {
         if (!rewarded) {
             countdown_->setText("");
         } else if (watched_) {
-            countdown_->setText("Reward earned");
+            countdown_->setText(say("ad_reward_earned", "Reward earned"));
         } else {
             const int left = static_cast<int>(std::ceil(remaining_));
-            countdown_->setText("Reward in " + std::to_string(left) + " s");
+            countdown_->setText(fill(say("ad_reward_in", "Reward in {0} s"), std::to_string(left)));
         }
     }
     if (progress_) {

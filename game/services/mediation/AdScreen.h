@@ -3,7 +3,7 @@
 // 0) and is watched once the countdown has run out; an interstitial has no countdown. The
 // close control ends either at any time; closing a rewarded video early forfeits its reward.
 // The panel's canvas is in front of every game canvas and swallows the pointers meant for
-// the game behind it.
+// the game behind it. Its texts come from the Ui string table, in the player's language.
 #pragma once
 
 #include <functional>
@@ -60,6 +60,9 @@ private:
     bool paused_ = false;
     engine::Ref<engine::Label> title_;
     engine::Ref<engine::Label> countdown_;
+    engine::Ref<engine::Label> headline_;
+    engine::Ref<engine::Label> tagline_;
+    engine::Ref<engine::Label> note_;
     engine::Ref<engine::Slider> progress_;
     engine::Ref<engine::Button> close_;
 };

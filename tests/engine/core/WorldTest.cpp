@@ -176,6 +176,60 @@ TEST(WorldTime, ClocksAndDeltaTime) {
     EXPECT_NEAR(w.time().time, 0.075, 1e-6);
 }
 
+struct KeyWatcher : Component {
+    int spacePresses = 0;
+    void Update() override { spacePresses += world().input().getKeyDown("space") ? 1 : 0; }
+};
+
+TEST(WorldTime, FasterSpeedRunsWholeFramesOfSpeedOne) {
+    // Two frames at speed 2 are four frames at speed 1: the same updates, fixed steps and game
+    // clock, while real time passes only once per step and a key press counts once.
+    World one, two;
+    two.setSpeed(2);
+    auto& a = one.createObject("c").addComponent<Counter>();
+    auto& b = two.createObject("c").addComponent<Counter>();
+    auto& keysB = two.createObject("k").addComponent<KeyWatcher>();
+    for (int i = 0; i < 4; ++i) one.step(1.f / 60);
+    two.input().pushKeyDown("space");
+    for (int i = 0; i < 2; ++i) two.step(1.f / 60);
+    EXPECT_EQ(b.updates, a.updates);
+    EXPECT_EQ(b.fixed, a.fixed);
+    EXPECT_DOUBLE_EQ(two.time().time, one.time().time);
+    EXPECT_NEAR(two.time().unscaledTime, 2.0 / 60, 1e-6);
+    EXPECT_EQ(keysB.spacePresses, 1);
+
+    two.setSpeed(0);
+    EXPECT_EQ(two.speed(), 1);
+    two.setSpeed(99);
+    EXPECT_EQ(two.speed(), World::kMaxSpeed);
+    two.registerScene(0, [](World&) {});
+    two.loadSceneNow(0);
+    EXPECT_EQ(two.speed(), 1) << "a new scene starts at speed 1";
+}
+
+struct PauseWatcher : Component {
+    std::vector<bool> calls;
+    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+};
+
+TEST(WorldApplication, PauseReachesActiveComponentsOnEachChange) {
+    World w;
+    auto& awake = w.createObject("a").addComponent<PauseWatcher>();
+    GameObject& hidden = w.createObject("h");
+    auto& asleep = hidden.addComponent<PauseWatcher>();
+    hidden.setActive(false);
+    w.setApplicationPaused(true);
+    w.setApplicationPaused(true);  // no change, no call
+    w.setApplicationPaused(false);
+    EXPECT_EQ(awake.calls, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(asleep.calls.empty());
+    EXPECT_FALSE(w.applicationPaused());
+
+    EXPECT_FALSE(w.quitRequested());
+    w.requestQuit();
+    EXPECT_TRUE(w.quitRequested());
+}
+
 struct Marker : Component {
     static inline std::vector<std::string>* calls = nullptr;
     std::string id;

@@ -7,6 +7,7 @@
 #include "RecordingPainter.h"
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 using namespace engine;
@@ -78,6 +79,31 @@ TEST_F(ButtonTest, PressedAndDisabledLookDifferentFromNormal) {
     // Greyed: the channels close together, unlike the orange face.
     EXPECT_LT(std::abs(disabled.r - disabled.b), 0.05f);
     EXPECT_LT(disabled.a, normal.a);
+}
+
+TEST_F(ButtonTest, LightsUpOnlyWhileTheMouseRestsOnIt) {
+    const Color normal = faceColor();
+    world.ui().setHover(Vec2{150, 130});
+    const Color hovered = faceColor();
+    EXPECT_GT(hovered.r + hovered.g + hovered.b, normal.r + normal.g + normal.b) << "lighter under the mouse";
+    EXPECT_TRUE(world.ui().isHovered(*button));
+
+    // A cover in front takes the mouse, as it takes taps; so does leaving the window.
+    add<Image>(canvas("Cover", 5), "Dim", {0, 0, 1280, 720});
+    EXPECT_EQ(faceColor(), normal);
+    world.findIncludingInactive("Cover")->setActive(false);
+    EXPECT_EQ(faceColor(), hovered);
+    world.ui().setHover(std::nullopt);
+    EXPECT_EQ(faceColor(), normal);
+
+    // A disabled control does not light up.
+    world.ui().setHover(Vec2{150, 130});
+    button->interactable = false;
+    const Color disabled = faceColor();
+    button->interactable = true;
+    world.ui().setHover(Vec2{10, 10});
+    button->interactable = false;
+    EXPECT_EQ(faceColor(), disabled);
 }
 
 TEST_F(ButtonTest, CaptionOfADisabledButtonIsDimmed) {

@@ -31,4 +31,26 @@ TEST(Determinism, SameSeedPlaysTheSameFirstFight) {
     EXPECT_EQ(a.store, b.store);
 }
 
+// The fight's 2x control runs the frames of 1x faster: the same seed gives the same fight
+// and the same saved record, in the first fight and in a town's.
+TEST(Determinism, DoubleSpeedSavesWhatNormalSpeedSaves) {
+    const balance::Scenario scenarios[] = {balance::firstFight(), balance::townFight("Town0", 0, 0)};
+    for (const balance::Scenario& s : scenarios) {
+        SCOPED_TRACE(s.name);
+        FightResult at[2];
+        for (int speed : {1, 2}) {
+            FightRun run;
+            ASSERT_TRUE(run.boot());
+            at[speed - 1] = run.play(s, 11, /*leave=*/true, speed);
+        }
+        ASSERT_NE(at[0].outcome, balance::Outcome::Undecided);
+        ASSERT_EQ(at[1].speed, 2) << "the speed control took";
+        EXPECT_EQ(at[0].outcome, at[1].outcome);
+        EXPECT_EQ(at[0].barricade, at[1].barricade);
+        EXPECT_EQ(at[0].midFightHash, at[1].midFightHash) << "the field half a minute in";
+        EXPECT_FALSE(at[0].store.empty());
+        EXPECT_EQ(at[0].store, at[1].store);
+    }
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
-// FightRun: one whole fight of the real game, played by the built-in bot. It boots the game
+// FightRun: one whole fight of the real game, played by the built-in bot (the expert, or the
+// novice with a person's limits). It boots the game
 // as the executable does (every scene from the registry, the boot scene's services, a store
 // file in a temporary folder), shapes the loaded record for the fight asked for, seeds the
 // world's random source, opens the fight's scene with the bot on and steps frames of 1/60 s
@@ -15,9 +16,11 @@
 
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/automation/ScriptCommand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/battle/Barricada.h"
+#include "game/battle/FightSpeed.h"
 #include "game/battle/PlayerManager.h"
 #include "game/battle/spawner.h"
 #include "game/battle/zommbi.h"
@@ -73,6 +76,7 @@ struct FightResult {
     uint64_t midFightHash = 0;   // the same, kMidFight seconds into the fight
     int midFightEnemies = 0;     // enemies on the field then
     std::string store;           // the store after leaving the fight (collect or return)
+    int speed = 1;               // the game speed the fight ran at
 };
 
 class FightRun {
@@ -103,13 +107,18 @@ public:
 
     // Plays the fight to its end with the bot; with `leave`, then leaves it as a player
     // would (collect after a victory, return to the town after a defeat) and keeps the store.
-    FightResult play(const Scenario& scenario, uint64_t seed, bool leave = false) {
+    // At `speed` 2 the fight's own speed control is pressed first, as a player would.
+    // `player` is the bot: the expert (On) or the novice.
+    FightResult play(const Scenario& scenario, uint64_t seed, bool leave = false, int speed = 1,
+                     engine::AutoplayMode player = engine::AutoplayMode::On) {
         FightResult r;
         ProcessingProgress& p = *ProcessingProgress::Single;
         scenario.shape(p);
         world_->random().seed(seed);
         world_->loadSceneNow(scenario.scene);
-        scenes::Autoplay::set(*world_, true);
+        if (speed != 1)
+            if (FightSpeed* control = component<FightSpeed>("speed")) control->SetSpeed(speed);
+        scenes::Autoplay::set(*world_, player);
         const double start = world_->time().time;
         spawner* director = component<spawner>("spawn");
         PlayerManager* avatar = component<PlayerManager>("player");
@@ -133,12 +142,13 @@ public:
             }
         }
         r.seconds = world_->time().time - start;
+        r.speed = world_->speed();
         if (engine::GameObject* b = world_->find("barrikada"))
             if (auto* bar = b->getComponent<Barricada>()) r.barricade = bar->health;
         r.liveEnemies = static_cast<int>(world_->findAllWithTag("zoombi").size());
         r.positionsHash = hashEnemies();
         if (leave && r.outcome != Outcome::Undecided) {
-            scenes::Autoplay::set(*world_, false);
+            scenes::Autoplay::set(*world_, engine::AutoplayMode::Off);
             if (r.outcome == Outcome::Won)
                 director->Nextscene();
             else

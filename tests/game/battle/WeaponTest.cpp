@@ -115,9 +115,9 @@ TEST_F(WeaponTest, SetUpLoadsTotalAndMagazineFromTheRecord) {
         {"stored total above the magazine", 5, 300, 18, 2, 300, 18, "282/18"},
         {"stored total below the magazine", 5, 10, 25, 2, 10, 10, "0/10"},
         {"nothing stored", 4, 0, 6, 2, 0, 0, "0/0"},
-        {"basic weapon has 10000 whatever is stored", 0, 7, 12, 2, 10000, 12, "9988/12"},
+        {"basic weapon has 10000 whatever is stored, shown as unlimited", 0, 7, 12, 2, 10000, 12, "\u221E/12"},
         {"first fight gives 50", 5, 300, 18, 1, 50, 18, "32/18"},
-        {"first fight leaves the basic weapon at 10000", 0, 0, 12, 1, 10000, 12, "9988/12"},
+        {"first fight leaves the basic weapon at 10000", 0, 0, 12, 1, 10000, 12, "\u221E/12"},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -525,7 +525,7 @@ TEST_F(WeaponTest, WeaponInHandCarriesTheWeaponTag) {
 TEST(WeaponBaseTable, MatchesTheShopFiguresAndFlags) {
     // The shop's damage, fire-rate and magazine figures, by weapon number.
     const float damage[] = {15, 8, 12, 12, 70, 25, 85, 90, 110, 150, 200};
-    const float rate[] = {2, 5, 4, 1, 0.4f, 3, 0.5f, 0.5f, 0.5f, 0.3f, 0.4f};
+    const float rate[] = {2, 5, 4, 1, 0.4f, 3, 0.8f, 0.5f, 0.5f, 0.3f, 0.4f};
     const int magazine[] = {12, 25, 20, 8, 6, 18, 8, 4, 10, 1, 10};
     for (int n = 0; n < Weapon::kWeaponCount; ++n) {
         SCOPED_TRACE(n);

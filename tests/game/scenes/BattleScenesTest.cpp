@@ -18,17 +18,21 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiControl.h"
+#include "game/battle/Barricada.h"
 #include "game/battle/Bullet.h"
+#include "game/battle/FightSpeed.h"
 #include "game/battle/Servivors.h"
 #include "game/battle/SpriteScaler.h"
 #include "game/battle/Tickstic.h"
 #include "game/battle/Traps.h"
 #include "game/battle/Weapon.h"
+#include "game/localization/LocalizedLabel.h"
 #include "game/services/WinView.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/art/EnemyArt.h"
@@ -37,6 +41,7 @@
 #include "scenes/battle/BattleLayout.h"
 #include "scenes/battle/BattleScene.h"
 #include "scenes/battle/EnemyTemplates.h"
+#include "scenes/battle/JoystickFade.h"
 
 namespace {
 
@@ -149,10 +154,11 @@ TEST_P(BattleScenesTest, ControlsCallTheHandlersTheGameBinds) {
     });
     // Every control that leaves a fight writes the armed traps back before the director
     // saves; trying again stays in the fight and writes nothing.
-    for (const char* b : {"Traps.SaveData+spawner.Nextscene", "Traps.SaveData+spawner.Nextscenewithmoney",
-                          "Traps.SaveData+spawner.NextsceneLose", "PlayerManager.Replay", "PlayerManager.Reload",
-                          "PlayerManager.ActivateRewardX3", "PlayerManager.ActivateReplay", "SoundControl.TurnOffSound",
-                          "SoundControl.TurnOnSound"})
+    for (const char* b :
+         {"Traps.SaveData+spawner.Nextscene", "Traps.SaveData+spawner.Nextscenewithmoney",
+          "Traps.SaveData+spawner.NextsceneLose", "PlayerManager.Replay", "PlayerManager.Reload",
+          "RewardOffer.Request+PlayerManager.ActivateRewardX3", "RewardOffer.Request+PlayerManager.ActivateReplay",
+          "SoundControl.TurnOffSound", "SoundControl.TurnOnSound"})
         EXPECT_EQ(bindings.count(b), 1u) << b;
     EXPECT_EQ(bindings.count("PlayerManager.ChangeWeapon"), 2u) << "the two slot toggles";
     for (const std::string& b : bindings)
@@ -347,8 +353,8 @@ TEST(BattleWeaponLabel, FollowsTheWeaponInHand) {
     auto* label = rig.find("weapon_hud/ui")->getComponent<engine::Label>();
     auto* w1 = rig.find("w1")->getComponent<engine::Toggle>();
     auto* w2 = rig.find("w2")->getComponent<engine::Toggle>();
-    const std::string basic =
-        std::to_string(Weapon::kBasicAmmo - Weapon::Base(0).magazin) + "/" + std::to_string(Weapon::Base(0).magazin);
+    // The basic weapon's reserve never runs out and reads so.
+    const std::string basic = "\u221E/" + std::to_string(Weapon::Base(0).magazin);
     const std::string second =
         std::to_string(60 - Weapon::Base(1).magazin) + "/" + std::to_string(Weapon::Base(1).magazin);
     EXPECT_EQ(label->text(), basic);
@@ -363,6 +369,158 @@ TEST(BattleWeaponLabel, FollowsTheWeaponInHand) {
     EXPECT_EQ(label->text(), second);
 }
 
+TEST(BattlePanels, NotesTellWhatHappened) {
+    struct Case {
+        const char* name;
+        const char* squad;
+        int barricadeHp;
+        const char* panel;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"defeat with a squad", "1100", 50, "panel_lose", "battle_defeat_note"},
+        {"defeat alone", "0000", 50, "panel_lose", "battle_defeat_note_alone"},
+        {"victory, barricade standing", "0000", 50, "panel_win", "battle_victory_note"},
+        {"victory, barricade broken", "0000", -7, "panel_win", "battle_victory_note_broken"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneRig rig;
+        rig.load(scenes::kBattle, [&](BattleFixture::ProgressData& d) {
+            d.People_position = c.squad;
+            d.BarricadHp = 100;
+        });
+        auto* barricade = rig.find("barrikada")->getComponent<Barricada>();
+        barricade->health = c.barricadeHp;
+        rig.f.frames(2);
+        // The last blow may overshoot; the bar never reads below an empty barricade.
+        EXPECT_EQ(rig.find("barricade_hud/ui")->getComponent<engine::Label>()->text(),
+                  std::to_string(std::max(c.barricadeHp, 0)));
+
+        rig.find(c.panel)->setActive(true);
+        rig.f.frames(1);
+        const std::string path = std::string(c.panel) + "/card/note";
+        auto* note = rig.find(path)->getComponent<Project::UI::Core::Localization::LocalizedLabel>();
+        ASSERT_NE(note, nullptr) << path;
+        EXPECT_EQ(note->key, c.key);
+    }
+}
+
+TEST(BattleAvatarLayers, CratesCoverTheAvatarBehindThemAndTheStickNeverHidesIt) {
+    using L = scenes::battle::BattleLayout;
+    struct Case {
+        const char* name;
+        engine::Vec2 at;
+        bool behindCrates;
+        bool stickFaint;
+    };
+    const Case cases[] = {
+        {"top row, at the crates", {-7.8f, L::kAvatarMaxY}, true, false},
+        {"start", L::kAvatarStart, false, false},
+        {"bottom left, over the stick", {L::kAvatarMinX, L::kAvatarMinY}, false, true},
+        {"bottom right of the yard, clear of the stick", {L::kAvatarMaxX, L::kAvatarMinY}, false, false},
+    };
+    SceneRig rig;
+    rig.load(scenes::kBattle);
+    engine::GameObject* avatar = rig.find("player");
+    const auto* crates = rig.find("yard_cover")->getComponent<engine::SpriteRenderer>();
+    const auto* figure = avatar->getComponent<engine::SpriteRenderer>();
+    const auto* fade = rig.find("joy")->getComponent<scenes::battle::JoystickFade>();
+    ASSERT_NE(fade, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        avatar->transform().setPosition({c.at, 0});
+        rig.f.frames(1);
+        int weaponOrder = figure->sortingOrder;
+        for (engine::GameObject* w : rig.f.world().findAllWithTag("weapon"))
+            if (auto* s = w->getComponentInChildren<engine::SpriteRenderer>()) weaponOrder = s->sortingOrder;
+        EXPECT_EQ(crates->sortingOrder > figure->sortingOrder && crates->sortingOrder > weaponOrder, c.behindCrates);
+        EXPECT_EQ(fade->faint(), c.stickFaint);
+    }
+}
+
+TEST(BattlePause, StopsTimeUntilThePlayerResumes) {
+    SceneRig rig;
+    rig.load(scenes::kBattle, [](BattleFixture::ProgressData& d) { d.People_position = "1000"; });
+    engine::World& w = rig.f.world();
+    engine::GameObject* panel = rig.find("PausePanel");
+    ASSERT_NE(panel, nullptr);
+    auto escape = [&] {
+        w.input().pushKeyDown("escape");
+        rig.f.frames(1);
+        w.input().pushKeyUp("escape");
+        rig.f.frames(1);
+    };
+
+    // The HUD's control pauses; an ad that ends meanwhile does not start the fight again.
+    rig.control("FightPause.Pause")->press();
+    rig.f.frames(1);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(w.time().timeScale, 0);
+    w.setTimeScale(1);
+    rig.f.frames(1);
+    EXPECT_EQ(w.time().timeScale, 0) << "held at 0 behind the panel";
+    escape();
+    EXPECT_FALSE(panel->activeSelf()) << "Esc on the panel resumes";
+    EXPECT_EQ(w.time().timeScale, 1);
+
+    // Esc with no panel open pauses; so does the application going to the background, and
+    // coming back leaves the fight paused.
+    escape();
+    EXPECT_TRUE(panel->activeSelf());
+    rig.control("FightPause.Resume")->press();
+    EXPECT_FALSE(panel->activeSelf());
+    w.setApplicationPaused(true);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(w.time().timeScale, 0);
+    w.setApplicationPaused(false);
+    rig.f.frames(2);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(w.time().timeScale, 0);
+
+    // Leaving from the pause panel is a defeat: the squad is lost, the town opens running.
+    rig.control("LeavePanel.Open")->press();
+    rig.f.frames(1);
+    rig.control("FightPause.Leave")->press();
+    rig.f.frames(1);
+    EXPECT_EQ(w.sceneIndex(), scenes::kTown);
+    EXPECT_EQ(w.time().timeScale, 1);
+    EXPECT_EQ(rig.f.record().People_position, "0000");
+    EXPECT_EQ(rig.f.store().getString("People_position"), "0000");
+}
+
+TEST(BattlePause, AFightThatIsOverHasNoPause) {
+    SceneRig rig;
+    rig.load(scenes::kBattle);
+    rig.find("player")->getComponent<PlayerManager>()->death = true;
+    rig.find("panel_lose")->setActive(true);
+    rig.f.frames(1);
+    rig.control("FightPause.Pause")->press();
+    rig.f.world().setApplicationPaused(true);
+    rig.f.frames(1);
+    EXPECT_FALSE(rig.find("PausePanel")->activeSelf());
+    EXPECT_EQ(rig.f.world().time().timeScale, 1);
+    rig.f.world().setApplicationPaused(false);
+}
+
+TEST(BattleSpeed, TheHudControlSwitchesBetweenOneAndTwoTimes) {
+    SceneRig rig;
+    rig.load(scenes::kBattle);
+    engine::UiControl* speed = rig.control(FightSpeed::kToggleBinding);
+    ASSERT_NE(speed, nullptr);
+    auto* caption = rig.find("speed/Text")->getComponent<engine::Label>();
+    EXPECT_EQ(caption->text(), "1\u00D7");
+    speed->press();
+    rig.f.frames(1);
+    EXPECT_EQ(rig.f.world().speed(), 2);
+    EXPECT_EQ(caption->text(), "2\u00D7");
+    speed->press();
+    EXPECT_EQ(rig.f.world().speed(), 1);
+    speed->press();
+    rig.f.world().loadSceneNow(scenes::kBattle);
+    EXPECT_EQ(rig.f.world().speed(), 1) << "a replayed or later fight starts at 1x";
+}
+
 TEST(BattleEnemyTemplates, KindsAreTaggedAnimatedAndGrowTougher) {
     BattleFixture f;
     const auto all = scenes::battle::EnemyTemplates::makeAll();
@@ -373,7 +531,13 @@ TEST(BattleEnemyTemplates, KindsAreTaggedAnimatedAndGrowTougher) {
         EXPECT_EQ(e.tag(), "zoombi");
         const auto* z = e.getComponent<zommbi>();
         ASSERT_NE(z, nullptr);
-        EXPECT_NE(e.getComponent<engine::BoxCollider2D>(), nullptr);
+        const auto* box = e.getComponent<engine::BoxCollider2D>();
+        ASSERT_NE(box, nullptr);
+        // The box is the figure a player aims at: from the feet to most of its height.
+        const float figure = scenes::art::EnemyArt::placement(static_cast<int>(k)).height;
+        EXPECT_LE(box->offset.y - box->size.y / 2, 0.1f) << k;
+        EXPECT_GE(box->offset.y + box->size.y / 2, 0.85f * figure) << k;
+        EXPECT_LE(box->offset.y + box->size.y / 2, 1.05f * figure) << k;
         const auto* anim = e.getComponent<engine::Animator>();
         ASSERT_NE(anim, nullptr);
         for (const char* clip : {"walk", "attack", "death"}) EXPECT_TRUE(anim->hasClip(clip)) << k << " " << clip;

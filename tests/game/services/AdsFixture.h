@@ -39,6 +39,7 @@ public:
         game::AnalyticsSdk::reset();
         game::mediation::MediationSdk::resetForTests();
         AdsMediation::OnRewarded.clear();
+        AdsMediation::OnRewardMissed.clear();
         // Only what the test sets counts, not the game's defaults file.
         game::mediation::MediationSettings::setDefaultsFile("");
         world_ = std::make_unique<engine::World>();
@@ -55,6 +56,7 @@ public:
         game::mediation::MediationSettings::resetDefaultsFile();
         game::mediation::MediationSdk::resetForTests();
         AdsMediation::OnRewarded.clear();
+        AdsMediation::OnRewardMissed.clear();
     }
 
     engine::World& world() { return *world_; }

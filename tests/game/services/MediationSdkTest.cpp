@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
+#include "game/localization/StringTableService.h"
 #include "services/AdsFixture.h"
 
 using game::mediation::AdScreen;
@@ -140,6 +141,40 @@ TEST_F(MediationSdkTest, CountdownShowsWholeSecondsAndStandsStillWhileTheApplica
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(countdown->getComponent<engine::Label>()->text(), "Reward earned");
     AdsMediation::OnRewarded.remove(id);
+}
+
+TEST(MediationSdkPanel, SpeaksThePlayersLanguage) {
+    using Project::Core::Localization::StringTableService;
+    struct Case {
+        int locale;
+        const char* title;
+        const char* countdown;
+        const char* close;
+        const char* earned;
+    };
+    const Case cases[] = {
+        {0, "Rewarded video", "Reward in 3 s", "Close", "Reward earned"},
+        {1, "Видео с наградой", "Награда через 3 с", "Закрыть", "Награда получена"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        AdsFixture f;
+        StringTableService::reset();
+        StringTableService::instance().initialize();
+        AdsMediation& a = f.bootAds();
+        ASSERT_TRUE(StringTableService::instance().ready());
+        StringTableService::instance().selectLocale(c.locale);
+        a.Show_RewardVideo();
+        f.frames(1);
+        auto text = [&](const char* name) { return f.world().find(name)->getComponent<engine::Label>()->text(); };
+        EXPECT_EQ(text("AdsVideoTitle"), c.title);
+        EXPECT_EQ(text("AdsVideoCountdown"), c.countdown);
+        EXPECT_EQ(text("AdsVideoClose/Text"), c.close);
+        EXPECT_NE(text("AdsVideoTagline"), "") << "the house ad has its line";
+        f.runReal(3.2f);
+        EXPECT_EQ(text("AdsVideoCountdown"), c.earned);
+        StringTableService::reset();
+    }
 }
 
 TEST_F(MediationSdkTest, InterstitialShowsClosesAndFailsBackToTheGame) {

@@ -11,6 +11,7 @@
 #include "game/localization/StringTable.h"
 #include "game/localization/StringTableService.h"
 #include "game/services/AdsMediation.h"
+#include "game/services/RewardOffer.h"
 #include "game/services/WinView.h"
 #include "game/services/mediation/AdScreen.h"
 #include "game/services/mediation/MediationRuntime.h"
@@ -29,6 +30,7 @@ protected:
     RewardPanelTest() {
         game::mediation::MediationSdk::resetForTests();
         AdsMediation::OnRewarded.clear();
+        AdsMediation::OnRewardMissed.clear();
         MediationSettings::setDefaultsFile("");
         for (const auto& [name, value] : std::map<std::string, std::string>{{"ads_app_key", "test-key"},
                                                                             {"ads_init_seconds", "0.1"},
@@ -41,6 +43,7 @@ protected:
         MediationSettings::resetDefaultsFile();
         game::mediation::MediationSdk::resetForTests();
         AdsMediation::OnRewarded.clear();
+        AdsMediation::OnRewardMissed.clear();
         StringTableService::reset();
     }
 
@@ -90,7 +93,7 @@ protected:
 
 TEST_F(RewardPanelTest, PartsAreBoundWiredToTheDirectorAndLabelledFromTheStringTable) {
     setUpFight();
-    EXPECT_EQ(parts.offerButton->binding, "PlayerManager.ActivateRewardX3");
+    EXPECT_EQ(parts.offerButton->binding, "RewardOffer.Request+PlayerManager.ActivateRewardX3");
     EXPECT_EQ(parts.collectButton->binding, "spawner.Nextscenewithmoney");
     EXPECT_EQ(d.director->button_offer.get(), &parts.offerButton->gameObject());
     EXPECT_EQ(d.director->offer.get(), parts.offerCountdown);
@@ -104,7 +107,7 @@ TEST_F(RewardPanelTest, PartsAreBoundWiredToTheDirectorAndLabelledFromTheStringT
     const StringTable table = StringTable::loadFile(std::string(LASTLINE_ASSET_DIR) + "/Localization/Ui.csv", "Ui");
     std::vector<LocalizedLabel*> labels;
     d.panelWin->getComponentsInChildren<LocalizedLabel>(labels, true);
-    ASSERT_EQ(labels.size(), 4u);
+    ASSERT_EQ(labels.size(), 5u);
     for (const LocalizedLabel* l : labels)
         for (std::size_t lang = 0; lang < table.languages().size(); ++lang) {
             const std::string* text = table.find(l->key, lang);
@@ -159,4 +162,20 @@ TEST_F(RewardPanelTest, WatchedOfferRevealsTheDoubledCollectWhichPaysTwiceTheCoi
     EXPECT_EQ(f.world().sceneIndex(), 4);
     EXPECT_EQ(f.record().Money, moneyBefore + 2 * coins);
     EXPECT_EQ(f.record().Tickets, ticketsBefore + 2 * tickets);
+}
+
+TEST_F(RewardPanelTest, OfferClosedEarlySaysSoAndKeepsThePlainCollect) {
+    setUpFight();
+    const engine::Ref<AdsMediation> a(ads);
+    ASSERT_TRUE(f.runUntil([a] { return a->IsRewardReady(); }, 3));
+    ASSERT_TRUE(f.runUntil([&] { return d.director->timer; }, 3));
+    f.frames(1);
+    EXPECT_FALSE(parts.offerNote->gameObject().activeSelf());
+    ASSERT_TRUE(press("PlayerManager.ActivateRewardX3"));
+    runReal(0.5f);
+    ASSERT_TRUE(press(game::mediation::AdScreen::kCloseBinding));
+    f.frames(3);
+    EXPECT_FALSE(parts.rewardView->activeSelf()) << "a video closed early pays nothing";
+    EXPECT_TRUE(parts.offerNote->gameObject().activeSelf());
+    EXPECT_EQ(parts.offerNote->gameObject().getComponent<LocalizedLabel>()->key, RewardOffer::kClosedEarlyKey);
 }

@@ -168,6 +168,30 @@ TEST(ProcessingProgress, ResetKeepsTheLanguageAndLeavesNoSavedRecord) {
     EXPECT_EQ(f.progress().LocaleId(), 0);
 }
 
+TEST(ProcessingProgress, MenuAfterResetIsTheFirstLaunchMenu) {
+    BootFixture f;
+    f.store().setString("localProgress", "yes");
+    f.store().setInt("Ferst_launch", 2);
+    f.store().flush();
+    ASSERT_TRUE(f.boot());
+    ASSERT_TRUE(f.continueButton->activeSelf());
+    ASSERT_FALSE(f.selectLanguage->activeSelf());
+
+    // The reset confirmation's two handlers, in the order its control calls them.
+    f.progress().ResetData();
+    f.progress().NewGame();
+    EXPECT_TRUE(f.selectLanguage->activeSelf());
+    EXPECT_FALSE(f.continueButton->activeSelf()) << "the old record's continue button is left over";
+    EXPECT_TRUE(f.newGameButton->activeSelf());
+    EXPECT_FALSE(f.loading->activeSelf());
+
+    // A save and a later reset of a first-launch record turn the menu round the other way.
+    f.progress().Ferst_launch() = 2;
+    f.progress().NewGame();
+    EXPECT_TRUE(f.continueButton->activeSelf());
+    EXPECT_FALSE(f.selectLanguage->activeSelf());
+}
+
 TEST(ProcessingProgress, SaveAfterResetWritesTheKeptLanguageAndNewGameValues) {
     BootFixture f;
     ASSERT_TRUE(f.boot());
