@@ -97,7 +97,7 @@ void BM_FirstFightFrames(benchmark::State& state) {
         w.random().seed(1);
         std::vector<double> wall, cpu;
         w.loadSceneNow(scenes::kFirstBattle);
-        scenes::Autoplay::set(w, true);
+        scenes::Autoplay::set(w, engine::AutoplayMode::On);
         Clock::time_point t0 = Clock::now();
         double c0 = threadMicros();
         for (int i = 0; i < 60 * 79; ++i) {
