@@ -22,7 +22,7 @@ GameHooks gameHooks() {
         if (!p || !p->isLoaded()) engine::Log::error("the saved record did not load; opening the scene anyway");
         world.loadSceneNow(index);
     };
-    hooks.autoplay = [](engine::World& world, bool on) { return Autoplay::set(world, on); };
+    hooks.autoplay = [](engine::World& world, engine::AutoplayMode mode) { return Autoplay::set(world, mode); };
     return hooks;
 }
 

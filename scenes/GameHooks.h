@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/automation/ScriptCommand.h"
+
 namespace engine {
 class World;
 }
@@ -16,10 +18,10 @@ struct GameHooks {
     // --scene N: called once the boot scene has run its first frame (services up, record
     // loaded); opens scene `index` instead of waiting on the start menu.
     std::function<void(engine::World&, int index)> startScene;
-    // autoplay on / off: the built-in player for fights. Returns a line for the script's
+    // autoplay on / novice / off: the built-in player for fights. Returns a line for the script's
     // output ("no fight is on screen"...); empty when there is nothing to say. May be empty
     // until the fight code provides it.
-    std::function<std::string(engine::World&, bool on)> autoplay;
+    std::function<std::string(engine::World&, engine::AutoplayMode mode)> autoplay;
 };
 
 GameHooks gameHooks();

@@ -217,11 +217,15 @@ private:
 
     std::string parseAutoplay() {
         cmd_.kind = ScriptCommand::Kind::Autoplay;
-        if (words_.size() == 2 && (words_[1].text == "on" || words_[1].text == "off")) {
-            cmd_.on = words_[1].text == "on";
-            return {};
+        if (words_.size() == 2) {
+            const std::string_view mode = words_[1].text;
+            using M = AutoplayMode;
+            if (mode == "on" || mode == "off" || mode == "novice") {
+                cmd_.autoplay = mode == "on" ? M::On : mode == "novice" ? M::Novice : M::Off;
+                return {};
+            }
         }
-        return "autoplay needs on or off";
+        return "autoplay needs on, novice or off";
     }
 
     std::string parseScreenshot() {

@@ -5,13 +5,16 @@
 //
 //   wait S                 frames N                press BINDING [#K]      press-name NAME
 //   tap X Y    down X Y    move X Y    up          stick H V               key NAME
-//   autoplay on|off        scene    store    get KEY    text NAME    state NAME
+//   autoplay on|novice|off scene    store    get KEY    text NAME    state NAME
 //   controls   analytics   log      screenshot FILE.png                   quit
 //   expect QUERY == VALUE      expect QUERY ~ PART
 //   until QUERY == VALUE S     until QUERY ~ PART S
 //
 // VALUE / PART is the rest of the line after the operator (its last word is S for until);
 // the operator is the first word "==" or "~" after the query's name.
+//
+// `autoplay novice` plays with a person's limits, each a setting: tests/scenarios/README.md
+// lists them with their defaults.
 #pragma once
 
 #include <string>

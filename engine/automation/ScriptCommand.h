@@ -15,6 +15,10 @@ struct ScriptQuery {
     std::string text;  // the query as written, for messages ("get Money")
 };
 
+// What `autoplay` asks of the built-in player: off, playing as well as it can (on), or
+// playing with a person's limits (novice).
+enum class AutoplayMode { Off, On, Novice };
+
 // `==` compares the whole output (lines joined by "\n"); `~` looks for a part anywhere in it.
 enum class Compare { Equals, Contains };
 
@@ -39,12 +43,12 @@ struct ScriptCommand {
     };
 
     Kind kind = Kind::Quit;
-    int line = 0;        // 1-based line number in the script file
-    std::string name;    // binding, object name / path, key name or file, by kind
-    int count = 0;       // frames (Wait, Frames, Until: the frame budget); K of press (1-based)
-    float x = 0;         // pointer x in reference pixels, or the stick's horizontal axis
-    float y = 0;         // pointer y, or the stick's vertical axis
-    bool on = false;     // autoplay on / off
+    int line = 0;      // 1-based line number in the script file
+    std::string name;  // binding, object name / path, key name or file, by kind
+    int count = 0;     // frames (Wait, Frames, Until: the frame budget); K of press (1-based)
+    float x = 0;       // pointer x in reference pixels, or the stick's horizontal axis
+    float y = 0;       // pointer y, or the stick's vertical axis
+    AutoplayMode autoplay = AutoplayMode::Off;
     double seconds = 0;  // Wait / Until as written, for messages
     ScriptQuery query;   // Query, Expect, Until
     Compare compare = Compare::Equals;

@@ -112,7 +112,7 @@ std::string ScriptRunner::execute(const ScriptCommand& cmd, bool& stop) {
                 print("no fight is on screen");
                 return {};
             }
-            const std::string said = autoplay(world_, cmd.on);
+            const std::string said = autoplay(world_, cmd.autoplay);
             if (!said.empty()) print(said);
             return {};
         }

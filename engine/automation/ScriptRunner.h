@@ -34,8 +34,9 @@ public:
     // Runs one frame of Script::kFrameSeconds; false when the game can go on no more (the
     // player closed the window).
     using FrameFunction = std::function<bool()>;
-    // Turns the built-in player on or off; returns a line to print (empty: nothing).
-    using AutoplayHook = std::function<std::string(World&, bool on)>;
+    // Turns the built-in player on (as an expert or a novice) or off; returns a line to print
+    // (empty: nothing).
+    using AutoplayHook = std::function<std::string(World&, AutoplayMode mode)>;
 
     // Construct before the boot scene loads, so `analytics` reports the boot's events too.
     // `platform` takes the screenshots; `out` gets everything the script prints.

@@ -1,5 +1,7 @@
 #include "game/battle/UniversTraps.h"
 
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/battle/zommbi.h"
@@ -24,6 +26,9 @@ void UniversTraps::OnTriggerEnter2D(engine::GameObject& other) {
         return;
     }
     if (!other.compareTag("zoombi")) return;
+    // A tall walker's body reaches over the lane above it; only feet on the trap's ground
+    // step on it.
+    if (std::fabs(other.transform().position2().y - transform().position2().y) > kStepReach) return;
     zommbi* enemy = other.getComponent<zommbi>();
 
     if (trap && onetime) {

@@ -9,6 +9,8 @@
 //          and without paying the director.
 //   mine   mine: goes off under the first enemy; its blast (an Uron_lovuski on `anim`) does
 //          the damage.
+// Only an enemy whose feet (its position) stand within kStepReach of the trap's ground steps
+// on it: the body of a tall one on the next lane may overlap the trap's shape without that.
 // A trap goes off once. Going off plays `sound` and shows `anim`; the balloon, the star and
 // the mine remove their object (with the effect) kRemoveDelay seconds later.
 #pragma once
@@ -45,6 +47,8 @@ public:
     static constexpr const char* kSprungName = "skelvorn";
     // Seconds from going off to the removal of a balloon, star or mine.
     static constexpr float kRemoveDelay = 0.5f;
+    // World units between an enemy's feet and the trap's ground that still count as stepping on it.
+    static constexpr float kStepReach = 0.5f;
 
     // Arms the trap when it is placed: a contact may come in the physics step before Start.
     void Awake() override;

@@ -20,7 +20,9 @@ using Corvane::Core::Progress::ProgressData;
 namespace {
 
 // Damage, fire rate and magazine are the weapon shop's figures for each number, so the
-// shop's bars tell the truth about the fight.
+// shop's bars tell the truth about the fight. The pump shotgun opens the game (the first
+// fight hands it out): it pumps a shell every 1.25 s, so a player holding the trigger keeps
+// pace with the dead walking in (a spawn every 1.5 s or so) instead of being swamped.
 constexpr WeaponBase kBase[Weapon::kWeaponCount] = {
     //  damage fireRate magazin reload gause  flame  drobovic
     {15, 2.0f, 12, 1.2f, false, false, false},  // 0 service pistol
@@ -29,7 +31,7 @@ constexpr WeaponBase kBase[Weapon::kWeaponCount] = {
     {12, 1.0f, 8, 0.5f, false, false, true},    // 3 spread shotgun (five pellets a shot)
     {70, 0.4f, 6, 2.2f, false, false, false},   // 4 heavy revolver
     {25, 3.0f, 18, 2.0f, false, false, false},  // 5 battle rifle
-    {85, 0.5f, 8, 0.6f, false, false, true},    // 6 pump shotgun
+    {85, 0.8f, 8, 0.6f, false, false, true},    // 6 pump shotgun
     {90, 0.5f, 4, 2.5f, false, false, false},   // 7 grenade launcher
     {110, 0.5f, 10, 2.5f, false, true, false},  // 8 flamethrower
     {150, 0.3f, 1, 3.0f, false, false, false},  // 9 rocket launcher

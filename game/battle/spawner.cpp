@@ -174,6 +174,7 @@ void spawner::Update() {
         } else {
             if (!world().findWithTag("zoombi")) {
                 timer = true;
+                ShowReward();
                 if (engine::GameObject* panel = panel_win.get()) panel->setActive(true);
                 if (auto* canvas = maincanvas.get()) canvas->sortingOrder = 10;
             }
@@ -209,6 +210,12 @@ void spawner::Money(int /*price*/) {
     if (auto* anim = coin.get()) {
         if (!anim->currentClip().empty()) anim->play(anim->currentClip(), true);
     }
+    // The first fight's fixed reward is no level's: it shows when it is won, not at the
+    // first kill, so that a new player does not read it as earned already.
+    if (!isFirstFight) ShowReward();
+}
+
+void spawner::ShowReward() {
     const std::string shownCoins = std::to_string(RewardCoins());
     if (auto* label = coins.get()) label->setText(shownCoins);
     if (auto* label = coins2.get()) label->setText(shownCoins);

@@ -75,7 +75,8 @@ public:
 
     // Spawns one enemy of a random kind of the roster at the director's spot.
     void LevelMonstr();
-    // A kill: plays the coin animation and shows the reward of one collect.
+    // A kill: plays the coin animation and shows the reward of one collect (in the first
+    // fight the reward shows only with the victory).
     void Money(int price);
     // Pays the victory rewards with multiplier a and saves the record.
     void Save(int a);
@@ -104,6 +105,8 @@ private:
     void LeaveFight(int multiplier);
     void SaveAmmo();
     void ShowCountdown();
+    // The reward of one collect on the HUD and the victory panel.
+    void ShowReward();
 
     bool ready_ = false;  // the record was there at set-up
     bool left_ = false;   // a leaving operation has run

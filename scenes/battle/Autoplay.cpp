@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/automation/ScriptCommand.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -32,6 +33,8 @@ constexpr float kScreenRight = 1280 - 24;
 constexpr float kFlameReach = 5.5f;
 // Seconds of urgency that a new target must gain before the bot turns away from its target.
 constexpr float kStickiness = 1.0f;
+// Reference-pixel line above the weapon switch and the ammunition panel at the bottom.
+constexpr float kFieldBottom = 615;
 
 Vec2 centreOf(const engine::GameObject& enemy) {
     const Vec2 at = enemy.transform().position2();
@@ -74,6 +77,7 @@ void AutoplayBot::Update() {
     engine::Joystick* joy = player ? player->joy.get() : nullptr;
     if (!player || player->death || !stick || w.time().timeScale <= 0) {
         release();
+        liftThumb();
         if (joy) joy->clearOverride();
         target_ = nullptr;
         return;
@@ -82,6 +86,8 @@ void AutoplayBot::Update() {
         // A new fight: what was seen of the weapons' magazines belongs to the last one.
         fight_ = playerObject;
         for (WeaponMemory& m : memory_) m = WeaponMemory{m.shotSpeed > 0 ? m.shotSpeed : 0};
+        if (novice_) novice_->reset();
+        thumbDown_ = false;  // the last fight's stick is gone
     }
     const float dt = w.time().deltaTime;
     switchCooldown_ -= dt;
@@ -91,7 +97,14 @@ void AutoplayBot::Update() {
     Weapon* weapon = weaponObject ? weaponObject->getComponent<Weapon>() : nullptr;
     const Vec2 me = playerObject->transform().position2();
     const Vec2 gunAt = weaponObject ? weaponObject->transform().position2() : me;
-    if (weapon) watchShots(*weapon);
+    const bool shot = weapon && watchShots(*weapon);
+    if (novice_) {
+        playNovice(*player, *playerObject, weapon, gunAt, shot);
+        return;
+    }
+    // Let go at once after a shot, as a quick player taps: a shell-by-shell weapon then goes
+    // on loading.
+    if (shot) release();
 
     engine::GameObject* target = chooseTarget(*player, weapon, gunAt);
     target_ = target;
@@ -197,13 +210,12 @@ bool AutoplayBot::ready(const Weapon& weapon) const {
     return soon >= m.lastShot + 1.0 / std::max(weapon.fireRate, 0.01f);
 }
 
-void AutoplayBot::watchShots(Weapon& weapon) {
+bool AutoplayBot::watchShots(Weapon& weapon) {
     WeaponMemory& m = memory_[static_cast<size_t>(std::clamp(weapon.typegun, 0, 10))];
     const int ammo = weapon.Ammo();
-    if (m.lastAmmo >= 0 && ammo < m.lastAmmo) {
+    const bool shot = m.lastAmmo >= 0 && ammo < m.lastAmmo;
+    if (shot) {
         m.lastShot = world().time().time;
-        // Let go at once, as a player taps: a shell-by-shell weapon then goes on loading.
-        release();
         if (m.shotSpeed <= 0) {
             // Learn how fast this weapon's shots fly from the one just fired.
             const Vec2 gunAt = weapon.transform().position2();
@@ -219,6 +231,7 @@ void AutoplayBot::watchShots(Weapon& weapon) {
         }
     }
     m.lastAmmo = ammo;
+    return shot;
 }
 
 void AutoplayBot::manageWeapons(PlayerManager& player, Weapon* weapon, bool fieldEmpty, bool somethingNear,
@@ -266,6 +279,150 @@ float AutoplayBot::secondsUntilReady(const Weapon& weapon) const {
     return std::max(wait, 0.f);
 }
 
+void AutoplayBot::playNovice(PlayerManager& player, engine::GameObject& avatar, Weapon* weapon, Vec2 gunAt, bool shot) {
+    engine::World& w = world();
+    NoviceHand& hand = *novice_;
+    const double now = w.time().time;
+    const float dt = w.time().deltaTime;
+    const engine::CameraView view = engine::Camera::main(w);
+
+    // What the eyes have: the standing enemies whose bodies are on screen.
+    std::vector<engine::GameObject*> onScreen, noticed;
+    for (engine::GameObject* e : w.findAllWithTag("zoombi")) {
+        const auto* z = e->getComponent<zommbi>();
+        if (!z || z->dead) continue;
+        const Vec2 at = view.worldToScreen(centreOf(*e));
+        if (at.x >= 0 && at.x <= kScreenRight) onScreen.push_back(e);
+    }
+    hand.look(onScreen, now);
+    for (engine::GameObject* e : onScreen)
+        if (hand.noticed(e, now)) noticed.push_back(e);
+    hand.passTime(dt, !noticed.empty());
+
+    engine::GameObject* target = chooseNoticed(noticed);
+    const bool newTarget = target != target_.get();
+    target_ = target;
+
+    // The barrel's arc as the player sees it: how far the target lies off it.
+    Vec2 aimPoint;
+    float angle = 0, distance = 0;
+    if (target) {
+        aimPoint = centreOf(*target);
+        const Vec2 d = aimPoint - gunAt;
+        angle = std::atan2(d.y, d.x) * engine::kRadToDeg;
+        distance = d.length();
+    }
+
+    // The thumb: to the back of the yard, then up or down the barricade until the target
+    // is inside the barrel's arc.
+    if (engine::Joystick* joy = player.joy.get()) {
+        joy->clearOverride();
+        Vec2 wanted;
+        if (const auto* bounds = avatar.getComponent<battle::AvatarBounds>())
+            wanted.x = avatar.transform().position2().x > bounds->minX + 0.1f ? -1.f : 0.f;
+        if (target) {
+            const float dy = aimPoint.y - gunAt.y;
+            const float slack = std::fabs(angle) > kComfortableAngle ? 0.05f : 0.3f;
+            if (std::fabs(dy) > slack) wanted.y = engine::clampf(dy * 2.5f, -1.f, 1.f);
+        }
+        moveThumb(*joy, hand.thumb(wanted, dt));
+    }
+
+    manageNoviceWeapons(player, weapon);
+
+    // The trigger: while a seen target lies about in the barrel's arc (a flame only close).
+    const bool inArc = target && weapon && std::fabs(angle) <= Weapon::kMaxAim + 2 &&
+                       (!weapon->flame || distance < kFlameReach) && weapon->allammo > 0;
+    const bool hold = hand.trigger(inArc, shot, dt);
+    if (!hold) {
+        release();
+        return;
+    }
+    Tickstic* stick = w.findObjectOfType<Tickstic>();
+    if (holding_ && ++heldFrames_ > 2 && stick && !stick->OnClikScreen()) {
+        // The press went to a control in front of the aim stick: a player sees the gun
+        // stay silent and lifts the finger.
+        release();
+        return;
+    }
+    if (!holding_ || newTarget) hand.land();
+    Vec2 finger = hand.finger(view.worldToScreen(aimPoint), dt);
+    // The finger stays on the aim stick's side of the field, clear of the bottom bar.
+    if (stick) {
+        const engine::Rect r = stick->screenRect();
+        finger = {engine::clampf(finger.x, r.x + 1, r.x + r.w - 1), engine::clampf(finger.y, r.y + 1, kFieldBottom)};
+    }
+    pressAt(finger);
+}
+
+engine::GameObject* AutoplayBot::chooseNoticed(const std::vector<engine::GameObject*>& noticed) const {
+    // The one nearest the barricade; the current target keeps the finger until another is
+    // clearly nearer.
+    constexpr float kClearlyNearer = 1.0f;
+    engine::GameObject* best = nullptr;
+    float bestX = std::numeric_limits<float>::max();
+    for (engine::GameObject* e : noticed) {
+        float x = e->transform().position2().x;
+        if (e == target_.get()) x -= kClearlyNearer;
+        if (x < bestX) {
+            bestX = x;
+            best = e;
+        }
+    }
+    return best;
+}
+
+void AutoplayBot::manageNoviceWeapons(PlayerManager& player, Weapon* weapon) {
+    if (!weapon || keyCooldown_ > 0) return;
+    Weapon* other = nullptr;
+    for (const auto& slot : player.Weapons)
+        if (slot && slot.get() != &weapon->gameObject())
+            if (Weapon* o = slot->getComponent<Weapon>()) other = o;
+    // The label reads 0/0: out with the other weapon, if it has cartridges (one never in
+    // hand shows none yet, and a player tries it).
+    if (weapon->allammo <= 0) {
+        if (other && (!other->IsSetUp() || other->allammo > 0) && switchCooldown_ <= 0) {
+            release();
+            pressKey("space");
+            switchCooldown_ = 1.f;
+        }
+        return;
+    }
+    // A magazine that ran dry reloads by itself; a partly spent one only in a lull.
+    const bool spent = weapon->Ammo() < weapon->magazin && weapon->allammo > weapon->Ammo();
+    if (!weapon->Reloading() && spent && novice_->lull() >= novice_->settings().lullSeconds) pressKey("r");
+}
+
+void AutoplayBot::pressAt(Vec2 screen) {
+    engine::World& w = world();
+    if (!holding_) {
+        w.input().pushPointer({kPointerId, engine::PointerPhase::Down, screen});
+        holding_ = true;
+        heldFrames_ = 0;
+    } else {
+        w.input().pushPointer({kPointerId, engine::PointerPhase::Move, screen});
+    }
+    aimPoint_ = screen;
+}
+
+void AutoplayBot::moveThumb(engine::Joystick& joy, Vec2 axes) {
+    const Vec2 centre = joy.screenRect().center();
+    const Vec2 at = centre + Vec2{axes.x, -axes.y} * joy.radius();
+    engine::Input& in = world().input();
+    if (!thumbDown_) {
+        in.pushPointer({kThumbPointerId, engine::PointerPhase::Down, centre});
+        thumbDown_ = true;
+    }
+    in.pushPointer({kThumbPointerId, engine::PointerPhase::Move, at});
+    thumbAt_ = at;
+}
+
+void AutoplayBot::liftThumb() {
+    if (!thumbDown_) return;
+    world().input().pushPointer({kThumbPointerId, engine::PointerPhase::Up, thumbAt_});
+    thumbDown_ = false;
+}
+
 void AutoplayBot::press(Vec2 screen) {
     engine::World& w = world();
     if (!holding_) {
@@ -296,6 +453,7 @@ void AutoplayBot::OnDisable() {
 
 void AutoplayBot::stop() {
     release();
+    liftThumb();
     target_ = nullptr;
     engine::World& w = world();
     if (engine::GameObject* p = w.find("player"))
@@ -303,18 +461,36 @@ void AutoplayBot::stop() {
             if (auto* joy = pm->joy.get()) joy->clearOverride();
 }
 
-std::string Autoplay::set(engine::World& world, bool on) {
+void AutoplayBot::setNovice(bool novice) {
+    if (novice == isNovice()) return;
+    release();
+    liftThumb();
+    if (engine::GameObject* p = world().find("player"))
+        if (auto* pm = p->getComponent<PlayerManager>())
+            if (auto* joy = pm->joy.get()) joy->clearOverride();
+    novice_.reset();
+    if (!novice) return;
+    // The novice's own dice: its errors and pauses leave the game's draws alone.
+    const uint64_t seed = world().random().raw();
+    novice_ = std::make_unique<NoviceHand>(NoviceHand::fromWorld(world()), seed);
+}
+
+std::string Autoplay::set(engine::World& world, engine::AutoplayMode mode) {
+    const bool on = mode != engine::AutoplayMode::Off;
+    const char* said = mode == engine::AutoplayMode::Novice ? "autoplay novice" : on ? "autoplay on" : "autoplay off";
     engine::GameObject* object = world.findIncludingInactive("/Autoplay");
     if (!object) {
-        if (!on) return "autoplay off";
+        if (!on) return said;
         object = &world.createObject("Autoplay");
         world.dontDestroyOnLoad(*object);
         object->addComponent<AutoplayBot>();
     }
     object->setActive(on);
+    if (on)
+        if (auto* bot = object->getComponent<AutoplayBot>()) bot->setNovice(mode == engine::AutoplayMode::Novice);
     const bool fight = world.find("player") != nullptr;
-    if (on && !fight) return "autoplay on (no fight is on screen yet)";
-    return on ? "autoplay on" : "autoplay off";
+    if (on && !fight) return std::string(said) + " (no fight is on screen yet)";
+    return said;
 }
 
 }  // namespace scenes

@@ -12,19 +12,30 @@
 //   - reloads when the magazine is low and nothing is close, and switches to the other
 //     weapon when the one in hand has run dry, or, while the barricade is struck, when the
 //     one in hand must wait and the other can fire at once.
+// "autoplay novice" plays the same way within a person's limits (NoviceHand): it sees only
+// enemies on screen and notices them late, aims its finger at where the target is with a
+// landing error it corrects, fires in bursts, moves its thumb on the real movement stick,
+// reloads only an empty magazine or after a lull, and switches weapons only when the one in
+// hand has no cartridges left. It reads nothing the screen does not show (no hit points, no
+// speeds, no blows): the balance of the early fights is measured with it.
 // It survives scene loads and idles while no fight is on screen.
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "scenes/battle/NoviceHand.h"
 
 namespace engine {
 class GameObject;
+class Joystick;
 class World;
+enum class AutoplayMode;
 }  // namespace engine
 
 class PlayerManager;
@@ -35,7 +46,12 @@ namespace scenes {
 
 class AutoplayBot : public engine::Component {
 public:
-    static constexpr int kPointerId = 7;  // a finger of its own, beside the player's
+    static constexpr int kPointerId = 7;       // a finger of its own, beside the player's
+    static constexpr int kThumbPointerId = 8;  // the novice's thumb on the movement stick
+
+    // Plays with a person's limits (settings from the world, see NoviceHand), or without.
+    void setNovice(bool novice);
+    bool isNovice() const { return novice_ != nullptr; }
 
     void Update() override;
     void OnDisable() override;
@@ -56,28 +72,41 @@ private:
     };
 
     void press(engine::Vec2 screen);
+    // The novice's finger goes down where it lands (not at the stick's centre).
+    void pressAt(engine::Vec2 screen);
     void release();
+    void moveThumb(engine::Joystick& joy, engine::Vec2 axes);
+    void liftThumb();
     void pressKey(const char* key);
     engine::GameObject* chooseTarget(PlayerManager& player, Weapon* weapon, engine::Vec2 gunAt);
     Aim aimAt(const engine::GameObject& enemy, Weapon& weapon, engine::Vec2 gunAt) const;
     bool ready(const Weapon& weapon) const;
-    void watchShots(Weapon& weapon);
+    // True in the frame a shot of the weapon in hand is seen.
+    bool watchShots(Weapon& weapon);
     void manageWeapons(PlayerManager& player, Weapon* weapon, bool fieldEmpty, bool somethingNear, bool underAttack);
     // Seconds before the weapon can fire again, as far as the bot has seen.
     float secondsUntilReady(const Weapon& weapon) const;
 
+    void playNovice(PlayerManager& player, engine::GameObject& avatar, Weapon* weapon, engine::Vec2 gunAt, bool shot);
+    engine::GameObject* chooseNoticed(const std::vector<engine::GameObject*>& noticed) const;
+    void manageNoviceWeapons(PlayerManager& player, Weapon* weapon);
+
     bool holding_ = false;
+    int heldFrames_ = 0;  // frames since the aim finger went down
     engine::Vec2 aimPoint_;
     float switchCooldown_ = 0;
     float keyCooldown_ = 0;
     engine::Ref<engine::GameObject> target_;
     engine::Ref<engine::GameObject> fight_;  // the avatar of the fight being played
     std::array<WeaponMemory, 11> memory_{};
+    std::unique_ptr<NoviceHand> novice_;  // null: the expert
+    bool thumbDown_ = false;
+    engine::Vec2 thumbAt_;
 };
 
 struct Autoplay {
-    // Turns the bot on or off; returns the line the script prints.
-    static std::string set(engine::World& world, bool on);
+    // Turns the bot on (expert or novice) or off; returns the line the script prints.
+    static std::string set(engine::World& world, engine::AutoplayMode mode);
 };
 
 }  // namespace scenes

@@ -261,7 +261,7 @@ HudParts BattleHud::build(engine::World& world, const FieldParts& field, bool fi
     if (firstFight) {
         TextStyle hintStyle = style(24);
         hintStyle.wrap = true;
-        engine::Label& hint = kit::text(canvas, "hint", {300, 84, 680, 64}, "battle_hint_aim", hintStyle);
+        engine::Label& hint = kit::text(canvas, "hint", {200, 84, 880, 64}, "battle_hint_aim", hintStyle);
         hint.gameObject().addComponent<Deletscript>().time = 12;
     }
 

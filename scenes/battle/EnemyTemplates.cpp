@@ -21,24 +21,30 @@ const std::array<EnemyStats, EnemyTemplates::kKinds>& EnemyTemplates::stats() {
     // points and +1 blow a town), so the figures are set for the fights they first meet:
     // - the first fight (town 0's +10) sends every kind against the pump shotgun's 85 and
     //   the grenade's 90 + blast: all but the brute and the giant fall to one shell there,
-    //   the brute takes two and the giant three;
+    //   and those two take two shells each (a hit must take a walker below 0 hit points, so
+    //   the giant stays under 2 x 85 - 10), so a player with the shotgun alone keeps up;
+    //   blows are light (the first fight's 175 hit points outlast a crowd of five for about
+    //   half a minute), so a barricade under attack wears down where a player can see it and
+    //   answer, instead of falling within seconds;
     // - town 0 sends walkers only against the pistol's 15 a shot: five shots each, so the
     //   first levels are won but the barricade feels them;
     // - the runner, the armoured one, the spitter and the giant of the last town are far
     //   beyond the pistol: that town wants upgraded weapons.
     // Walking speeds keep a slow crowd on screen long enough to be shot at; walk fps keep the
-    // feet on the ground at that speed.
+    // feet on the ground at that speed. The trigger box covers the standing figure from the
+    // feet to about nine tenths of its height (EnemyArt's placement), so that a shot at the
+    // body a player sees hits it, a giant's chest as well as a walker's.
     //                      name        HP   blow speed run  first  box            walk fps
     static const std::array<EnemyStats, kKinds> kStats = {{
-        {"zombie_walker", 55, 3, 0.65f, false, 1.5f, {0.55f, 1.45f}, 3.6f},
-        {"zombie_crawler", 55, 2, 0.5f, false, 1.2f, {1.3f, 0.55f}, 3.5f},
-        {"zombie_bloated", 74, 4, 0.45f, false, 1.5f, {0.95f, 1.45f}, 2.5f},
-        {"zombie_runner", 60, 3, 1.0f, true, 1.0f, {0.55f, 1.45f}, 5.2f},
-        {"zombie_armored", 74, 5, 0.5f, false, 1.5f, {0.75f, 1.45f}, 2.8f},
-        {"zombie_child", 45, 3, 1.2f, true, 0.8f, {0.45f, 0.95f}, 6.4f},
-        {"zombie_brute", 150, 7, 0.5f, false, 1.8f, {1.15f, 1.5f}, 2.8f},
-        {"zombie_spitter", 70, 6, 0.6f, false, 1.2f, {0.75f, 1.45f}, 3.4f},
-        {"zombie_giant", 220, 9, 0.4f, false, 2.5f, {1.5f, 1.5f}, 2.2f},
+        {"zombie_walker", 55, 2, 0.65f, false, 1.5f, {0.55f, 1.6f}, 3.6f},
+        {"zombie_crawler", 55, 1, 0.5f, false, 1.2f, {1.3f, 0.6f}, 3.5f},
+        {"zombie_bloated", 74, 2, 0.45f, false, 1.5f, {0.95f, 1.5f}, 2.5f},
+        {"zombie_runner", 60, 2, 1.0f, true, 1.0f, {0.55f, 1.7f}, 5.2f},
+        {"zombie_armored", 74, 3, 0.5f, false, 1.5f, {0.75f, 1.75f}, 2.8f},
+        {"zombie_child", 45, 2, 1.2f, true, 0.8f, {0.45f, 1.15f}, 6.4f},
+        {"zombie_brute", 150, 3, 0.5f, false, 1.8f, {1.15f, 1.9f}, 2.8f},
+        {"zombie_spitter", 70, 3, 0.6f, false, 1.2f, {0.75f, 1.7f}, 3.4f},
+        {"zombie_giant", 155, 4, 0.4f, false, 2.5f, {1.5f, 2.85f}, 2.2f},
     }};
     return kStats;
 }

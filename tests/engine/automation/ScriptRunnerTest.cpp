@@ -401,15 +401,16 @@ TEST_F(ScriptRunnerTest, AutoplayGoesThroughTheGamesHook) {
     ASSERT_EQ(run("autoplay on\n"), 0);
     EXPECT_EQ(out.str(), "no fight is on screen\nscript ok\n");
 
-    std::vector<bool> calls;
-    autoplay = [&](World& w, bool on) {
+    using engine::AutoplayMode;
+    std::vector<AutoplayMode> calls;
+    autoplay = [&](World& w, AutoplayMode mode) {
         EXPECT_EQ(&w, &world);
-        calls.push_back(on);
-        return on ? std::string("autoplay on") : std::string();
+        calls.push_back(mode);
+        return mode == AutoplayMode::On ? std::string("autoplay on") : std::string();
     };
     out.str("");
-    ASSERT_EQ(run("autoplay on\nautoplay off\n"), 0);
-    EXPECT_EQ(calls, (std::vector<bool>{true, false}));
+    ASSERT_EQ(run("autoplay on\nautoplay novice\nautoplay off\n"), 0);
+    EXPECT_EQ(calls, (std::vector<AutoplayMode>{AutoplayMode::On, AutoplayMode::Novice, AutoplayMode::Off}));
     EXPECT_EQ(out.str(), "autoplay on\nscript ok\n");
 }
 

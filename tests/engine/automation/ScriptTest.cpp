@@ -61,8 +61,9 @@ TEST(ScriptParse, PointsSticksAndAutoplay) {
     EXPECT_EQ(stick.kind, K::Stick);
     EXPECT_FLOAT_EQ(stick.x, -1);
     EXPECT_FLOAT_EQ(stick.y, 0.25f);
-    EXPECT_TRUE(only("autoplay on").on);
-    EXPECT_FALSE(only("autoplay off").on);
+    EXPECT_EQ(only("autoplay on").autoplay, engine::AutoplayMode::On);
+    EXPECT_EQ(only("autoplay novice").autoplay, engine::AutoplayMode::Novice);
+    EXPECT_EQ(only("autoplay off").autoplay, engine::AutoplayMode::Off);
 }
 
 TEST(ScriptParse, QueriesAloneAndInsideChecks) {
@@ -132,7 +133,7 @@ TEST(ScriptParse, FaultyLinesNameTheLineAndTheReason) {
         {"stick 0", "stick needs H V"},
         {"key hyperspace", "unknown key 'hyperspace'"},
         {"key", "key needs one key name"},
-        {"autoplay maybe", "autoplay needs on or off"},
+        {"autoplay maybe", "autoplay needs on, novice or off"},
         {"scene 3", "scene takes no arguments"},
         {"get", "get needs a store key"},
         {"text", "text needs a label"},

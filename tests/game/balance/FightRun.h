@@ -1,4 +1,5 @@
-// FightRun: one whole fight of the real game, played by the built-in bot. It boots the game
+// FightRun: one whole fight of the real game, played by the built-in bot (the expert, or the
+// novice with a person's limits). It boots the game
 // as the executable does (every scene from the registry, the boot scene's services, a store
 // file in a temporary folder), shapes the loaded record for the fight asked for, seeds the
 // world's random source, opens the fight's scene with the bot on and steps frames of 1/60 s
@@ -15,6 +16,7 @@
 
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/automation/ScriptCommand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/battle/Barricada.h"
@@ -106,7 +108,9 @@ public:
     // Plays the fight to its end with the bot; with `leave`, then leaves it as a player
     // would (collect after a victory, return to the town after a defeat) and keeps the store.
     // At `speed` 2 the fight's own speed control is pressed first, as a player would.
-    FightResult play(const Scenario& scenario, uint64_t seed, bool leave = false, int speed = 1) {
+    // `player` is the bot: the expert (On) or the novice.
+    FightResult play(const Scenario& scenario, uint64_t seed, bool leave = false, int speed = 1,
+                     engine::AutoplayMode player = engine::AutoplayMode::On) {
         FightResult r;
         ProcessingProgress& p = *ProcessingProgress::Single;
         scenario.shape(p);
@@ -114,7 +118,7 @@ public:
         world_->loadSceneNow(scenario.scene);
         if (speed != 1)
             if (FightSpeed* control = component<FightSpeed>("speed")) control->SetSpeed(speed);
-        scenes::Autoplay::set(*world_, true);
+        scenes::Autoplay::set(*world_, player);
         const double start = world_->time().time;
         spawner* director = component<spawner>("spawn");
         PlayerManager* avatar = component<PlayerManager>("player");
@@ -144,7 +148,7 @@ public:
         r.liveEnemies = static_cast<int>(world_->findAllWithTag("zoombi").size());
         r.positionsHash = hashEnemies();
         if (leave && r.outcome != Outcome::Undecided) {
-            scenes::Autoplay::set(*world_, false);
+            scenes::Autoplay::set(*world_, engine::AutoplayMode::Off);
             if (r.outcome == Outcome::Won)
                 director->Nextscene();
             else

@@ -320,17 +320,26 @@ TEST(SpawnerRewardsMore, CoinsAreAddedToTheMoneyHeldAtTheStartOfTheFight) {
     EXPECT_EQ(f.record().Money, 600);
 }
 
-TEST(SpawnerRewardsMore, TheKillLabelsShowTheRewardOfOneCollect) {
+// A level's reward shows from the first kill; the first fight's fixed reward only with its
+// victory, so that a new player does not read it as earned at the start.
+TEST(SpawnerRewardsMore, TheRewardLabelsShowOneCollectFromTheFirstKillOrTheFirstFightsVictory) {
     for (bool first : {true, false}) {
         BattleFixture f;
         f.staticData().SetGameplay(groupPayingData());
         if (!first) f.afterFirstFight(1, 25);
         auto d = f.addDirector([&](spawner& s) { s.isFirstFight = first; });
         f.frames(1);
+        const std::string ticketsBefore = d.tickets->text();
         d.director->Money(12345);
-        EXPECT_EQ(d.coins->text(), first ? "1000" : "300");
-        EXPECT_EQ(d.coins2->text(), d.coins->text());
-        EXPECT_EQ(d.tickets->text(), first ? "5" : "3");
+        EXPECT_EQ(d.coins->text(), first ? "0" : "300") << first;
+        EXPECT_EQ(d.coins2->text(), first ? "" : "300") << first;
+        EXPECT_EQ(d.tickets->text(), first ? ticketsBefore : "3") << first;
+
+        d.director->ZombiCount = 0;  // every enemy out and none standing: the victory
+        ASSERT_TRUE(f.runUntil([&] { return d.panelWin->activeSelf(); }, 2.f));
+        EXPECT_EQ(d.coins->text(), first ? "1000" : "300") << first;
+        EXPECT_EQ(d.coins2->text(), d.coins->text()) << first;
+        EXPECT_EQ(d.tickets->text(), first ? "5" : "3") << first;
     }
 }
 

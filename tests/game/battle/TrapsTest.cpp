@@ -8,6 +8,7 @@
 
 #include "battle/BattleFixture.h"
 #include "engine/audio/Audio.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
@@ -352,6 +353,23 @@ TEST_F(TrapsTest, TheMineBlastsTheFirstWalkerAndIsGoneHalfASecondLater) {
     const float hp = next.HP;
     EXPECT_TRUE(game.runUntil([&] { return next.PointIndex() == 2; }, 10));
     EXPECT_FLOAT_EQ(next.HP, hp);
+}
+
+TEST_F(TrapsTest, OnlyFeetOnItsGroundSetATrapOff) {
+    field("20000200002000020000");
+    game.frames(1);
+    UniversTraps* above = trapAt(0, 0);
+    UniversTraps* own = trapAt(1, 0);
+    ASSERT_NE(above, nullptr);
+    ASSERT_NE(own, nullptr);
+    // A giant on lane 2 whose body reaches up over lane 1's mine.
+    zommbi& giant = walker(2);
+    auto* box = giant.gameObject().getComponent<engine::BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    box->size = {0.8f, 3.f};
+    box->offset = {0, 1.5f};
+    ASSERT_GE(timeWhen([&] { return !own->IsArmed(); }, 10), 0) << "its own lane's mine";
+    EXPECT_TRUE(above->IsArmed()) << "the mine of the lane above stays";
 }
 
 // ---- damage on contact

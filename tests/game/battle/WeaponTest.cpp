@@ -525,7 +525,7 @@ TEST_F(WeaponTest, WeaponInHandCarriesTheWeaponTag) {
 TEST(WeaponBaseTable, MatchesTheShopFiguresAndFlags) {
     // The shop's damage, fire-rate and magazine figures, by weapon number.
     const float damage[] = {15, 8, 12, 12, 70, 25, 85, 90, 110, 150, 200};
-    const float rate[] = {2, 5, 4, 1, 0.4f, 3, 0.5f, 0.5f, 0.5f, 0.3f, 0.4f};
+    const float rate[] = {2, 5, 4, 1, 0.4f, 3, 0.8f, 0.5f, 0.5f, 0.3f, 0.4f};
     const int magazine[] = {12, 25, 20, 8, 6, 18, 8, 4, 10, 1, 10};
     for (int n = 0; n < Weapon::kWeaponCount; ++n) {
         SCOPED_TRACE(n);

@@ -531,7 +531,13 @@ TEST(BattleEnemyTemplates, KindsAreTaggedAnimatedAndGrowTougher) {
         EXPECT_EQ(e.tag(), "zoombi");
         const auto* z = e.getComponent<zommbi>();
         ASSERT_NE(z, nullptr);
-        EXPECT_NE(e.getComponent<engine::BoxCollider2D>(), nullptr);
+        const auto* box = e.getComponent<engine::BoxCollider2D>();
+        ASSERT_NE(box, nullptr);
+        // The box is the figure a player aims at: from the feet to most of its height.
+        const float figure = scenes::art::EnemyArt::placement(static_cast<int>(k)).height;
+        EXPECT_LE(box->offset.y - box->size.y / 2, 0.1f) << k;
+        EXPECT_GE(box->offset.y + box->size.y / 2, 0.85f * figure) << k;
+        EXPECT_LE(box->offset.y + box->size.y / 2, 1.05f * figure) << k;
         const auto* anim = e.getComponent<engine::Animator>();
         ASSERT_NE(anim, nullptr);
         for (const char* clip : {"walk", "attack", "death"}) EXPECT_TRUE(anim->hasClip(clip)) << k << " " << clip;
