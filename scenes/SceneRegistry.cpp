@@ -5,18 +5,15 @@
 #include "scenes/battle/BattleScene.h"
 #include "scenes/boot/BootMenuScene.h"
 #include "scenes/town/TownScene.h"
+#include "scenes/tutorial/LessonScene.h"
+#include "scenes/world/WorldMapScene.h"
 
 namespace scenes {
 
 void registerAllScenes(engine::World& world) {
     world.registerScene(kBoot, buildBootMenuScene);
-    // Stand-ins until each scene is built; they show which scene the game went to and lead on.
-    world.registerScene(kTutorial, [](engine::World& w) {
-        buildPlaceholderScene(w, kTutorial, "scene_name_1", {{"placeholder_first_fight", kFirstBattle}});
-    });
-    world.registerScene(kWorldMap, [](engine::World& w) {
-        buildPlaceholderScene(w, kWorldMap, "scene_name_3", {{"placeholder_back_to_town", kTown}});
-    });
+    world.registerScene(kTutorial, tutorial::buildLessonScene);
+    world.registerScene(kWorldMap, world::buildWorldMapScene);
     world.registerScene(kTown, town::buildTownScene);
     world.registerScene(kFirstBattle, battle::buildFirstBattleScene);
     world.registerScene(kBattle, battle::buildBattleScene);

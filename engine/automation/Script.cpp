@@ -104,6 +104,7 @@ public:
         if (name == "up") return parseBare(K::Up);
         if (name == "stick") return parseStick();
         if (name == "key") return parseKey();
+        if (name == "type") return parseRest(K::Type, "type needs the text to type into the focused field");
         if (name == "autoplay") return parseAutoplay();
         if (name == "screenshot") return parseScreenshot();
         if (name == "quit") return parseBare(K::Quit);

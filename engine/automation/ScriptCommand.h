@@ -40,6 +40,7 @@ struct ScriptCommand {
         Until,
         Screenshot,
         Quit,
+        Type,
     };
 
     Kind kind = Kind::Quit;

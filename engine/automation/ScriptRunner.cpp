@@ -107,6 +107,8 @@ std::string ScriptRunner::execute(const ScriptCommand& cmd, bool& stop) {
             return stick(cmd);
         case K::Key:
             return key(cmd);
+        case K::Type:
+            return type(cmd);
         case K::Autoplay: {
             if (!autoplay) {
                 print("no fight is on screen");
@@ -248,6 +250,13 @@ std::string ScriptRunner::key(const ScriptCommand& cmd) {
     if (cmd.name == "backspace" || cmd.name == "return") world_.ui().keyPressed(cmd.name);
     if (std::string e = runFrames(1); !e.empty()) return e;
     world_.input().pushKeyUp(cmd.name);
+    return runFrames(1);
+}
+
+std::string ScriptRunner::type(const ScriptCommand& cmd) {
+    // As typing on the keyboard does: the text goes to the end of the focused field.
+    if (!world_.ui().focusedField()) return "type: no input field has the focus (press-name the field first)";
+    world_.ui().typeText(cmd.name);
     return runFrames(1);
 }
 

@@ -60,6 +60,7 @@ private:
     std::string pointer(PointerPhase phase, Vec2 p);
     std::string stick(const ScriptCommand& cmd);
     std::string key(const ScriptCommand& cmd);
+    std::string type(const ScriptCommand& cmd);
     std::string check(const ScriptCommand& cmd);
     std::string screenshot(const ScriptCommand& cmd);
     void applyStick();

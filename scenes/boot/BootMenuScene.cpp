@@ -27,6 +27,7 @@
 #include "game/tutorial/TutorialView.h"
 #include "scenes/LoadingSpinner.h"
 #include "scenes/SceneLook.h"
+#include "scenes/boot/SaveEditorPanel.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/tutorial/TownTutorial.h"
 
@@ -188,6 +189,7 @@ void buildBootMenuScene(World& world) {
     services.progress->newGame = &menu;
 
     buildReset(root, services.progress);
+    buildSaveEditor(root);
 #if !defined(__ANDROID__)
     // On the desktop the game can be left from its own menu, opposite the reset.
     engine::Button& quit = kit::button(root, "Quit", {1026, 656, 230, 44}, "menu_quit", Look::kQuiet, 18);

@@ -1,6 +1,7 @@
 #include "scenes/tutorial/TownTutorial.h"
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -83,6 +84,22 @@ void stage(TutorialView& view, TutorialStageType type, const std::vector<Step>& 
 
 }  // namespace
 
+// A control bound to `target`, or to it with arguments ("Traps_city_plan.ButtonCheck(7)"
+// for "Traps_city_plan.ButtonCheck"), as the whole binding or one of its "+" parts.
+static bool boundTo(const engine::UiControl& c, const std::string& target) {
+    if (c.hasBinding(target)) return true;
+    const std::string& b = c.binding;
+    for (size_t start = 0; start <= b.size();) {
+        size_t end = b.find('+', start);
+        if (end == std::string::npos) end = b.size();
+        const std::string_view part(b.data() + start, end - start);
+        if (part.size() > target.size() && part.substr(0, target.size()) == target && part[target.size()] == '(')
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 bool TutorialPointer::targetRect(Rect& out) const {
     // The last such control that a tap would reach (a locked level card's cover takes the
     // tap, so on the level map this is the open level); else the first one on show.
@@ -90,7 +107,7 @@ bool TutorialPointer::targetRect(Rect& out) const {
     engine::UiControl* first = nullptr;
     engine::UiControl* reachable = nullptr;
     for (engine::UiControl* c : ui.visibleControls()) {
-        if (!c->hasBinding(target)) continue;
+        if (!boundTo(*c, target)) continue;
         if (!first) first = c;
         if (ui.controlAt(c->screenRect().center()) == c) reachable = c;
     }

@@ -205,6 +205,17 @@ TEST_F(ScriptRunnerTest, KeyIsDownOneFrameAndUpTheNext) {
     EXPECT_EQ(probe.seen, (std::vector<std::string>{"downheld", "up", ""}));
 }
 
+TEST_F(ScriptRunnerTest, TypeWritesIntoTheFocusedFieldOnly) {
+    InputField& field = world.createObject("Money", canvas).addComponent<InputField>();
+    field.rect = {100, 100, 300, 40};
+    field.setText("12");
+    EXPECT_EQ(run("type 3"), 1);
+    EXPECT_EQ(out.str(), "FAIL line 1: type: no input field has the focus (press-name the field first)\n");
+    EXPECT_EQ(field.text(), "12");
+    out.str("");
+    EXPECT_EQ(run("press-name Money\nkey backspace\ntype 5 a\nexpect text Money == 15 a\n"), 0) << out.str();
+}
+
 TEST_F(ScriptRunnerTest, SceneStoreAndGetPrintTheirLines) {
     world.registerScene(3, [](World&) {});
     world.loadSceneNow(3);
