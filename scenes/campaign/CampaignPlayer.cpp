@@ -624,8 +624,9 @@ std::string CampaignPlayer::startLevel(int levelIndex) {
         if (std::string e = must("MapView.NextGroup"); !e.empty()) return e;
         hands_.frames(1);
     }
-    const std::string card = "Card" + std::to_string(levelIndex % 10 + 1);
-    if (std::string e = mustName(card); !e.empty()) return "level " + std::to_string(levelIndex + 1) + ": " + e;
+    // The cards of the page in order; a locked one's cover takes the press.
+    if (std::string e = must("CardLevelView.StartLevel", levelIndex % 10 + 1); !e.empty())
+        return "level " + std::to_string(levelIndex + 1) + ": " + e;
     if (!waitFor([&] { return scene() == kFight; }, 5)) return "the level card led to no fight";
     return {};
 }
