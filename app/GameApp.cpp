@@ -21,6 +21,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WindowSettings.h"
+#include "engine/render/ImageDiskCache.h"
 #include "game/services/GameSettings.h"
 #include "scenes/GameHooks.h"
 #include "scenes/SceneRegistry.h"
@@ -78,12 +79,26 @@ double paceTo(double deadline, double step) {
     return t - deadline > step ? t + step : deadline + step;
 }
 
+// Names the running build: its program file's size and time of last change. Empty when the
+// file cannot be looked at (the picture cache then stays off).
+std::string buildKey() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const auto size = fs::file_size(exe, ec);
+    if (ec) return {};
+    const auto changed = fs::last_write_time(exe, ec);
+    if (ec) return {};
+    return "art-" + std::to_string(size) + "-" + std::to_string(changed.time_since_epoch().count());
+}
+
 }  // namespace
 
 GameApp::GameApp(engine::LaunchOptions options)
     : options_(std::move(options)), lock_(std::make_unique<engine::SaveFolderLock>()) {}
 
 GameApp::~GameApp() {
+    engine::ImageDiskCache::close();
     world_.reset();
     platform_.reset();
     store_.reset();
@@ -258,6 +273,12 @@ int GameApp::run() {
         return kFailed;
     }
 
+    // In a window the big pictures drawn by an earlier run of this build are read back from
+    // the save folder's cache instead of drawn again.
+    if (!options_.headless)
+        if (const std::string build = buildKey(); !build.empty())
+            engine::ImageDiskCache::open((fs::path(saveDir_) / "cache").string(), build, "art-");
+
     store_ = std::make_unique<engine::KeyValueStore>((fs::path(saveDir_) / "progress.db").string());
     if (!writePreset(error)) {
         std::cerr << "lastline: " << error << "\n";
@@ -336,6 +357,7 @@ int GameApp::runScript() {
     engine::ScriptRunner runner(world, platform, frame, std::cout);
     const scenes::GameHooks hooks = scenes::gameHooks();
     runner.autoplay = hooks.autoplay;
+    runner.campaign = hooks.campaign;
     const engine::Script script = engine::Script::parse(scriptText_);
     world.loadSceneNow(scenes::kBoot);
     if (options_.scene >= 0) {

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "game/core/progress/ProcessingProgress.h"
 #include "scenes/battle/Autoplay.h"
+#include "scenes/campaign/CampaignPlayer.h"
 
 namespace scenes {
 
@@ -23,6 +24,9 @@ GameHooks gameHooks() {
         world.loadSceneNow(index);
     };
     hooks.autoplay = [](engine::World& world, engine::AutoplayMode mode) { return Autoplay::set(world, mode); };
+    hooks.campaign = [](engine::ScriptHands& hands, int fights, engine::AutoplayMode fighter) {
+        return CampaignPlayer(hands, fighter).play(fights);
+    };
     return hooks;
 }
 

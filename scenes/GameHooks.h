@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/automation/ScriptCommand.h"
+#include "engine/automation/ScriptHands.h"
 
 namespace engine {
 class World;
@@ -22,6 +23,9 @@ struct GameHooks {
     // output ("no fight is on screen"...); empty when there is nothing to say. May be empty
     // until the fight code provides it.
     std::function<std::string(engine::World&, engine::AutoplayMode mode)> autoplay;
+    // autoplay campaign [FIGHTS] [novice|expert]: the campaign player, through the script's
+    // hands only, its fights played by `fighter`. Returns why it could not go on, or "".
+    std::function<std::string(engine::ScriptHands& hands, int fights, engine::AutoplayMode fighter)> campaign;
 };
 
 GameHooks gameHooks();

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class AudioSource : public Component {
+class AudioSource final : public Component {
 public:
     std::string clip;  // SoundLibrary name
     float volume = 1;  // 0..1, under the global volume

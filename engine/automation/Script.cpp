@@ -222,15 +222,31 @@ private:
 
     std::string parseAutoplay() {
         cmd_.kind = ScriptCommand::Kind::Autoplay;
+        using M = AutoplayMode;
         if (words_.size() == 2) {
             const std::string_view mode = words_[1].text;
-            using M = AutoplayMode;
             if (mode == "on" || mode == "off" || mode == "novice") {
                 cmd_.autoplay = mode == "on" ? M::On : mode == "novice" ? M::Novice : M::Off;
                 return {};
             }
         }
-        return "autoplay needs on, novice or off";
+        if (words_.size() >= 2 && words_.size() <= 4 && words_[1].text == "campaign") {
+            cmd_.autoplay = M::Campaign;
+            cmd_.count = 0;
+            cmd_.name = "novice";
+            for (size_t i = 2; i < words_.size(); ++i) {
+                const std::string_view w = words_[i].text;
+                if (w == "novice" || w == "expert") {
+                    cmd_.name = std::string(w);
+                } else if (const std::optional<int> fights = toInt(w); fights && *fights >= 1 && i == 2) {
+                    cmd_.count = *fights;
+                } else {
+                    return "autoplay campaign takes a number of fights (1 or more) and novice or expert";
+                }
+            }
+            return {};
+        }
+        return "autoplay needs on, novice, off or campaign [FIGHTS] [novice|expert]";
     }
 
     std::string parseScreenshot() {

@@ -5,7 +5,8 @@
 //
 //   wait S                 frames N                press BINDING [#K]      press-name NAME
 //   tap X Y    down X Y    move X Y    up          stick H V               key NAME
-//   autoplay on|novice|off scene    store    get KEY    text NAME    state NAME
+//   autoplay on|novice|off autoplay campaign [FIGHTS] [novice|expert]
+//   scene      store       get KEY  text NAME    state NAME
 //   controls   analytics   log      screenshot FILE.png                   quit
 //   expect QUERY == VALUE      expect QUERY ~ PART
 //   until QUERY == VALUE S     until QUERY ~ PART S
@@ -15,6 +16,12 @@
 //
 // `autoplay novice` plays with a person's limits, each a setting: tests/scenarios/README.md
 // lists them with their defaults.
+//
+// `autoplay campaign [FIGHTS] [novice|expert]` plays the game on from wherever the save
+// stands, through the controls a player has (start menu, town and its screens, level map,
+// fight, victory panel, world map), and prints a line per fight; it ends after FIGHTS fights
+// or at the end of the campaign, and fails when it finds no way on. Its fights are played by
+// the novice (the default: the measure of balance) or by the expert fight bot.
 #pragma once
 
 #include <string>

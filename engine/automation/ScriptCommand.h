@@ -15,9 +15,10 @@ struct ScriptQuery {
     std::string text;  // the query as written, for messages ("get Money")
 };
 
-// What `autoplay` asks of the built-in player: off, playing as well as it can (on), or
-// playing with a person's limits (novice).
-enum class AutoplayMode { Off, On, Novice };
+// What `autoplay` asks of the built-in player: off, playing as well as it can (on), playing
+// with a person's limits (novice), or playing the campaign, town and travel included, for a
+// number of fights (campaign; the count is the command's `count`, 0 for to the end).
+enum class AutoplayMode { Off, On, Novice, Campaign };
 
 // `==` compares the whole output (lines joined by "\n"); `~` looks for a part anywhere in it.
 enum class Compare { Equals, Contains };
@@ -45,8 +46,10 @@ struct ScriptCommand {
 
     Kind kind = Kind::Quit;
     int line = 0;      // 1-based line number in the script file
-    std::string name;  // binding, object name / path, key name or file, by kind
-    int count = 0;     // frames (Wait, Frames, Until: the frame budget); K of press (1-based)
+    std::string name;  // binding, object name / path, key name or file, by kind; the fighter of
+                       // autoplay campaign (novice or expert)
+    int count = 0;     // frames (Wait, Frames, Until: the frame budget); K of press (1-based);
+                       // the fights of autoplay campaign (0: to the end)
     float x = 0;       // pointer x in reference pixels, or the stick's horizontal axis
     float y = 0;       // pointer y, or the stick's vertical axis
     AutoplayMode autoplay = AutoplayMode::Off;

@@ -110,6 +110,13 @@ std::string ScriptRunner::execute(const ScriptCommand& cmd, bool& stop) {
         case K::Type:
             return type(cmd);
         case K::Autoplay: {
+            if (cmd.autoplay == AutoplayMode::Campaign) {
+                if (!campaign) {
+                    print("no campaign player is built in");
+                    return {};
+                }
+                return campaign(*this, cmd.count, cmd.name == "expert" ? AutoplayMode::On : AutoplayMode::Novice);
+            }
             if (!autoplay) {
                 print("no fight is on screen");
                 return {};
@@ -151,8 +158,8 @@ std::string ScriptRunner::runFrames(int count) {
 
 namespace {
 
-// "#K asked, but only ", built by appending: GCC 12 at -O3 takes "literal" + temporary for an
-// overlapping copy and warns.
+// Messages built by appending: GCC 12 at -O3 takes "literal" + temporary for an overlapping
+// copy and warns.
 std::string countAsked(int count) {
     std::string out = "#";
     out += std::to_string(count);
@@ -160,49 +167,85 @@ std::string countAsked(int count) {
     return out;
 }
 
+std::string quotedName(const std::string& name) {
+    std::string out(1, '\'');
+    out += name;
+    out += '\'';
+    return out;
+}
+
 }  // namespace
 
-std::string ScriptRunner::press(const ScriptCommand& cmd) {
+UiControl* ScriptRunner::findBinding(const std::string& binding, int k, std::string& why) const {
     // A whole binding wins; a "+" part only stands for a control when no other control has it
     // too, so that a part shared by several chains ("ResetPanel.Close") never picks one of them.
     std::vector<UiControl*> exact, part;
     for (UiControl* c : world_.ui().visibleControls()) {
-        if (c->binding == cmd.name)
+        if (c->binding == binding)
             exact.push_back(c);
-        else if (c->hasBinding(cmd.name))
+        else if (c->hasBinding(binding))
             part.push_back(c);
     }
-    const size_t k = static_cast<size_t>(cmd.count);
+    const size_t index = static_cast<size_t>(k);
     if (!exact.empty()) {
-        if (k <= exact.size()) return click(*exact[k - 1]);
-        return countAsked(cmd.count) + std::to_string(exact.size()) + " visible control(s) with binding '" + cmd.name +
-               "'";
+        if (index >= 1 && index <= exact.size()) return exact[index - 1];
+        why = countAsked(k) + std::to_string(exact.size()) + " visible control(s) with binding '" + binding + "'";
+        return nullptr;
     }
-    if (part.empty()) return "no visible control with binding '" + cmd.name + "'";
+    if (part.empty()) {
+        why = "no visible control with binding '" + binding + "'";
+        return nullptr;
+    }
     if (part.size() > 1) {
         std::string list;
         for (const UiControl* c : part)
             list += (list.empty() ? "" : ", ") + c->gameObject().path() + " (" + c->binding + ")";
-        std::string message(1, '\'');
-        message +=
-            cmd.name + "' is a part of several bindings: " + list + "; press the whole binding or use press-name";
-        return message;
+        why = quotedName(binding) + " is a part of several bindings: " + list +
+              "; press the whole binding or use press-name";
+        return nullptr;
     }
-    if (k > 1) return countAsked(cmd.count) + "1 visible control with binding part '" + cmd.name + "'";
-    return click(*part.front());
+    if (k > 1) {
+        why = countAsked(k) + "1 visible control with binding part '" + binding + "'";
+        return nullptr;
+    }
+    return part.front();
+}
+
+UiControl* ScriptRunner::findName(const std::string& nameOrPath, std::string& why) const {
+    for (UiControl* c : world_.ui().visibleControls())
+        if (answersTo(c->gameObject(), nameOrPath)) return c;
+    if (const GameObject* obj = ScriptQueries::findObject(world_, nameOrPath)) {
+        if (!obj->getComponent<UiControl>())
+            why = quotedName(nameOrPath) + " is not a control";
+        else
+            why = "the control '" + nameOrPath + "' is not visible";
+    } else {
+        why = "no object named '" + nameOrPath + "'";
+    }
+    return nullptr;
+}
+
+std::string ScriptRunner::press(const ScriptCommand& cmd) {
+    std::string why;
+    UiControl* target = findBinding(cmd.name, cmd.count, why);
+    if (!target) return why;
+    bool blocked = false;
+    std::string e = click(*target, blocked);
+    if (blocked) print("blocked");
+    return e;
 }
 
 std::string ScriptRunner::pressName(const ScriptCommand& cmd) {
-    for (UiControl* c : world_.ui().visibleControls())
-        if (answersTo(c->gameObject(), cmd.name)) return click(*c);
-    if (const GameObject* obj = ScriptQueries::findObject(world_, cmd.name)) {
-        if (!obj->getComponent<UiControl>()) return "'" + cmd.name + "' is not a control";
-        return "the control '" + cmd.name + "' is not visible";
-    }
-    return "no object named '" + cmd.name + "'";
+    std::string why;
+    UiControl* target = findName(cmd.name, why);
+    if (!target) return why;
+    bool blocked = false;
+    std::string e = click(*target, blocked);
+    if (blocked) print("blocked");
+    return e;
 }
 
-std::string ScriptRunner::click(UiControl& target) {
+std::string ScriptRunner::click(UiControl& target, bool& blocked) {
     // An item of a scrolling list is scrolled into view first, as a player would.
     for (const GameObject* o = target.gameObject().parent(); o; o = o->parent()) {
         if (auto* list = o->getComponent<ScrollList>()) {
@@ -212,9 +255,53 @@ std::string ScriptRunner::click(UiControl& target) {
     }
     const Vec2 centre = target.screenRect().center();
     // A tap goes where a finger would: whatever is on top at the centre takes it.
-    if (world_.ui().controlAt(centre) != &target) print("blocked");
+    blocked = world_.ui().controlAt(centre) != &target;
     if (std::string e = pointer(PointerPhase::Down, centre); !e.empty()) return e;
     return pointer(PointerPhase::Up, centre);
+}
+
+ScriptHands::Pressed ScriptRunner::press(const std::string& binding, int k) {
+    Pressed p;
+    UiControl* target = findBinding(binding, k, p.why);
+    bool blocked = false;
+    if (target) p.why = click(*target, blocked);
+    using O = Pressed::Outcome;
+    p.outcome = !target || !p.why.empty() ? O::Missing : blocked ? O::Blocked : O::Done;
+    return p;
+}
+
+ScriptHands::Pressed ScriptRunner::pressName(const std::string& nameOrPath) {
+    Pressed p;
+    UiControl* target = findName(nameOrPath, p.why);
+    bool blocked = false;
+    if (target) p.why = click(*target, blocked);
+    using O = Pressed::Outcome;
+    p.outcome = !target || !p.why.empty() ? O::Missing : blocked ? O::Blocked : O::Done;
+    return p;
+}
+
+void ScriptRunner::key(const std::string& name) {
+    ScriptCommand cmd;
+    cmd.kind = ScriptCommand::Kind::Key;
+    cmd.name = name;
+    key(cmd);
+}
+
+QueryResult ScriptRunner::query(QueryKind kind, const std::string& arg) {
+    ScriptQuery q;
+    q.kind = kind;
+    q.arg = arg;
+    q.text = arg;
+    return queries_.run(q);
+}
+
+bool ScriptRunner::frames(int count) {
+    return runFrames(count).empty();
+}
+
+std::string ScriptRunner::setAutoplay(AutoplayMode mode) {
+    if (!autoplay || mode == AutoplayMode::Campaign) return "no fight bot is built in";
+    return autoplay(world_, mode);
 }
 
 // Runs the frame that routes the event, as the next frame after a finger moved would.

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/automation/Script.h"
+#include "engine/automation/ScriptHands.h"
 #include "engine/automation/ScriptQueries.h"
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
@@ -29,7 +30,7 @@ class World;
 class UiControl;
 class Joystick;
 
-class ScriptRunner {
+class ScriptRunner : public ScriptHands {
 public:
     // Runs one frame of Script::kFrameSeconds; false when the game can go on no more (the
     // player closed the window).
@@ -37,6 +38,9 @@ public:
     // Turns the built-in player on (as an expert or a novice) or off; returns a line to print
     // (empty: nothing).
     using AutoplayHook = std::function<std::string(World&, AutoplayMode mode)>;
+    // Plays the campaign for `fights` fights (0: to its end) through the runner's hands, its
+    // fights played by `fighter` (On or Novice); returns why it could not go on, or "".
+    using CampaignHook = std::function<std::string(ScriptHands& hands, int fights, AutoplayMode fighter)>;
 
     // Construct before the boot scene loads, so `analytics` reports the boot's events too.
     // `platform` takes the screenshots; `out` gets everything the script prints.
@@ -44,10 +48,21 @@ public:
 
     // Set by the game; unset, `autoplay` prints "no fight is on screen".
     AutoplayHook autoplay;
+    // Set by the game; unset, `autoplay campaign` prints "no campaign player is built in".
+    CampaignHook campaign;
 
     // Runs the script to its end or first failure. Returns the exit status: 0 ok, 1 failed
     // (a script that did not parse fails at its faulty line without running a frame).
     int run(const Script& script);
+
+    // ScriptHands, for the players built into the game.
+    Pressed press(const std::string& binding, int k = 1) override;
+    Pressed pressName(const std::string& nameOrPath) override;
+    void key(const std::string& name) override;
+    QueryResult query(QueryKind kind, const std::string& arg = {}) override;
+    bool frames(int count) override;
+    std::string setAutoplay(AutoplayMode mode) override;
+    void print(const std::string& line) override;
 
 private:
     // Each returns the reason of a failure, or an empty text.
@@ -56,7 +71,10 @@ private:
     bool frame();
     std::string press(const ScriptCommand& cmd);
     std::string pressName(const ScriptCommand& cmd);
-    std::string click(UiControl& target);
+    // The control a press means, or why there is none.
+    UiControl* findBinding(const std::string& binding, int k, std::string& why) const;
+    UiControl* findName(const std::string& nameOrPath, std::string& why) const;
+    std::string click(UiControl& target, bool& blocked);
     std::string pointer(PointerPhase phase, Vec2 p);
     std::string stick(const ScriptCommand& cmd);
     std::string key(const ScriptCommand& cmd);
@@ -65,7 +83,6 @@ private:
     std::string screenshot(const ScriptCommand& cmd);
     void applyStick();
     Joystick* firstVisibleJoystick() const;
-    void print(const std::string& line);
     void print(const QueryResult& result);
 
     World& world_;

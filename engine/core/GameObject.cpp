@@ -10,6 +10,20 @@ GameObject::GameObject(World& world, std::string name) : world_(world), name_(st
 
 GameObject::~GameObject() = default;
 
+void GameObject::setName(std::string name) {
+    if (name == name_) return;
+    if (!removed_) world_.unindexName(*this);
+    name_ = std::move(name);
+    if (!removed_) world_.indexName(*this);
+}
+
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    if (!removed_) world_.unindexTag(*this);
+    tag_ = std::move(tag);
+    if (!removed_) world_.indexTag(*this);
+}
+
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
@@ -63,6 +77,7 @@ void GameObject::updateComponentState(Component& c) {
 void GameObject::attach(std::shared_ptr<Component> c) {
     c->owner_ = this;
     components_.push_back(c);
+    lookups_ = {};  // a remembered miss may be a hit now
     world_.registerComponent(*c);
     updateComponentState(*c);
 }
@@ -82,6 +97,8 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     } else {
         world_.roots_.push_back(self);
     }
+    world_.placed(*this);
+    transform_.invalidate();
     if (keepWorldPosition) {
         transform_.setPosition(worldPos);
         transform_.setRotation(worldRot);

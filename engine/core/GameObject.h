@@ -3,8 +3,12 @@
 // to objects through Ref<GameObject> (or, within one frame, a plain reference).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,9 +25,9 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool compareTag(const std::string& tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -56,11 +60,36 @@ public:
         attach(c);
         return ref;
     }
+    // The first component that is a T (or derived from T). A component of exactly T is told by
+    // the identity of its type_info, which needs no walk of the class tree; a class marked
+    // final has no other kind. Answers are remembered per object (components leave only with
+    // their object and new ones go last, so a found one stays the first; a miss is forgotten
+    // when a component is added).
     template <class T>
     T* getComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& l : lookups_)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
+        for (const auto& c : components_) {
+            if (&typeid(*c) == type) {
+                found = static_cast<T*>(c.get());
+                break;
+            }
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*c) == typeid(T)) {
+                    found = static_cast<T*>(c.get());
+                    break;
+                }
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                found = t;
+                break;
+            }
+        }
+        Lookup& slot = lookups_[nextLookup_++ % lookups_.size()];
+        slot.type = type;
+        slot.found = found;
+        return found;
     }
     template <class T>
     std::vector<T*> getComponents() const {
@@ -105,10 +134,18 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
     bool surviveLoad_ = false;
+    uint64_t order_ = 0;  // grows with each placement under a parent or at the roots: sibling order
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    // getComponent's remembered answers; `found` is a T* stored as Component* of that T.
+    struct Lookup {
+        const std::type_info* type = nullptr;
+        Component* found = nullptr;
+    };
+    mutable std::array<Lookup, 4> lookups_{};
+    mutable uint8_t nextLookup_ = 0;
 };
 
 template <class T>

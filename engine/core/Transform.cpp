@@ -4,63 +4,67 @@
 
 namespace engine {
 
-namespace {
-// World rotation and scale of the parent chain above `t`'s owner.
-struct Frame {
-    Vec2 origin;
-    float rotation = 0;
-    Vec2 scale{1, 1};
-    float z = 0;
-};
-
-Frame parentFrame(const Transform& t) {
-    const GameObject* p = t.gameObject().parent();
-    if (!p) return {};
-    const Transform& pt = p->transform();
-    return {pt.position2(), pt.rotation(), pt.lossyScale(), pt.position().z};
+void Transform::invalidate() {
+    if (stale_) return;
+    stale_ = true;
+    for (const auto& ch : owner_.children()) ch->transform().invalidate();
 }
-}  // namespace
+
+const Transform::World& Transform::world() const {
+    if (!stale_) return world_;
+    const GameObject* p = owner_.parent();
+    if (!p) {
+        world_ = {localPosition_, localRotation_, localScale_};
+    } else {
+        const World& f = p->transform().world();
+        const Vec2 scaled{localPosition_.x * f.scale.x, localPosition_.y * f.scale.y};
+        world_.position = {f.position.xy() + rotate(scaled, f.rotation), f.position.z + localPosition_.z};
+        world_.rotation = localRotation_ + f.rotation;
+        world_.scale = {localScale_.x * f.scale.x, localScale_.y * f.scale.y};
+    }
+    stale_ = false;
+    return world_;
+}
 
 Vec3 Transform::position() const {
-    const Frame f = parentFrame(*this);
-    const Vec2 scaled{localPosition_.x * f.scale.x, localPosition_.y * f.scale.y};
-    return {f.origin + rotate(scaled, f.rotation), f.z + localPosition_.z};
+    return world().position;
 }
 
 void Transform::setPosition(Vec3 p) {
-    const Frame f = parentFrame(*this);
-    const Vec2 unrotated = rotate(p.xy() - f.origin, -f.rotation);
+    const GameObject* parent = owner_.parent();
+    if (!parent) {
+        setLocalPosition(p);
+        return;
+    }
+    const World& f = parent->transform().world();
+    const Vec2 unrotated = rotate(p.xy() - f.position.xy(), -f.rotation);
     const float sx = f.scale.x != 0 ? f.scale.x : 1;
     const float sy = f.scale.y != 0 ? f.scale.y : 1;
-    localPosition_ = {unrotated.x / sx, unrotated.y / sy, p.z - f.z};
+    setLocalPosition({unrotated.x / sx, unrotated.y / sy, p.z - f.position.z});
 }
 
 float Transform::rotation() const {
-    const GameObject* p = owner_.parent();
-    return localRotation_ + (p ? p->transform().rotation() : 0.f);
+    return world().rotation;
 }
 
 void Transform::setRotation(float degrees) {
     const GameObject* p = owner_.parent();
-    localRotation_ = degrees - (p ? p->transform().rotation() : 0.f);
+    setLocalRotation(degrees - (p ? p->transform().rotation() : 0.f));
 }
 
 Vec2 Transform::lossyScale() const {
-    const GameObject* p = owner_.parent();
-    if (!p) return localScale_;
-    const Vec2 ps = p->transform().lossyScale();
-    return {localScale_.x * ps.x, localScale_.y * ps.y};
+    return world().scale;
 }
 
 Vec2 Transform::transformPoint(Vec2 local) const {
-    const Vec2 s = lossyScale();
-    return position2() + rotate({local.x * s.x, local.y * s.y}, rotation());
+    const World& w = world();
+    return w.position.xy() + rotate({local.x * w.scale.x, local.y * w.scale.y}, w.rotation);
 }
 
-Vec2 Transform::inverseTransformPoint(Vec2 world) const {
-    const Vec2 s = lossyScale();
-    const Vec2 r = rotate(world - position2(), -rotation());
-    return {s.x != 0 ? r.x / s.x : 0, s.y != 0 ? r.y / s.y : 0};
+Vec2 Transform::inverseTransformPoint(Vec2 point) const {
+    const World& w = world();
+    const Vec2 r = rotate(point - w.position.xy(), -w.rotation);
+    return {w.scale.x != 0 ? r.x / w.scale.x : 0, w.scale.y != 0 ? r.y / w.scale.y : 0};
 }
 
 }  // namespace engine

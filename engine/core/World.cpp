@@ -50,14 +50,101 @@ GameObject* depthFirst(const std::vector<std::shared_ptr<GameObject>>& list, boo
     return nullptr;
 }
 
-GameObject* findByPath(const std::vector<std::shared_ptr<GameObject>>& roots, const std::string& nameOrPath,
-                       bool includeInactive) {
+// The chain from the root down to `o`, root first.
+void chainOf(const GameObject& o, std::vector<const GameObject*>& out) {
+    out.clear();
+    for (const GameObject* p = &o; p; p = p->parent()) out.push_back(p);
+    std::reverse(out.begin(), out.end());
+}
+
+void eraseOne(std::vector<GameObject*>& list, const GameObject* obj) {
+    auto it = std::find(list.begin(), list.end(), obj);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
+}
+
+constexpr const char* kDefaultTag = "Untagged";
+}  // namespace
+
+bool World::precedes(const GameObject& a, const GameObject& b) const {
+    if (&a == &b) return false;
+    thread_local std::vector<const GameObject*> ca, cb;
+    chainOf(a, ca);
+    chainOf(b, cb);
+    const size_t n = std::min(ca.size(), cb.size());
+    for (size_t i = 0; i < n; ++i)
+        if (ca[i] != cb[i]) return ca[i]->order_ < cb[i]->order_;
+    return ca.size() < cb.size();  // an ancestor comes before its descendants
+}
+
+Component* World::firstInHierarchy(const std::vector<Component*>& list, bool includeInactive) const {
+    Component* best = nullptr;
+    for (Component* c : list) {
+        if (!c->isAlive()) continue;
+        const GameObject& o = c->gameObject();
+        if (!o.isAlive() || (!includeInactive && !o.activeInHierarchy())) continue;
+        if (!best) {
+            best = c;
+            continue;
+        }
+        const GameObject& bo = best->gameObject();
+        if (&o == &bo) continue;  // the same object: its components keep their order
+        if (precedes(o, bo)) best = c;
+    }
+    return best;
+}
+
+std::vector<Component*> World::inHierarchyOrder(const std::vector<Component*>& list, bool includeInactive) const {
+    std::vector<Component*> out;
+    for (Component* c : list) {
+        if (!c->isAlive()) continue;
+        const GameObject& o = c->gameObject();
+        if (o.isAlive() && (includeInactive || o.activeInHierarchy())) out.push_back(c);
+    }
+    // Components of one object were registered in their order on it, so a stable sort by
+    // object keeps them so.
+    std::stable_sort(out.begin(), out.end(), [&](Component* x, Component* y) {
+        return &x->gameObject() != &y->gameObject() && precedes(x->gameObject(), y->gameObject());
+    });
+    return out;
+}
+
+void World::indexName(GameObject& obj) {
+    byName_[obj.name_].push_back(&obj);
+}
+void World::unindexName(GameObject& obj) {
+    auto it = byName_.find(obj.name_);
+    if (it == byName_.end()) return;
+    eraseOne(it->second, &obj);
+    if (it->second.empty()) byName_.erase(it);
+}
+void World::indexTag(GameObject& obj) {
+    if (obj.tag_ != kDefaultTag) byTag_[obj.tag_].push_back(&obj);
+}
+void World::unindexTag(GameObject& obj) {
+    if (obj.tag_ == kDefaultTag) return;
+    auto it = byTag_.find(obj.tag_);
+    if (it == byTag_.end()) return;
+    eraseOne(it->second, &obj);
+    if (it->second.empty()) byTag_.erase(it);
+}
+
+GameObject* World::findIndexed(const std::string& nameOrPath, bool includeInactive) const {
     if (nameOrPath.empty()) return nullptr;
     const bool anchored = nameOrPath[0] == '/';
     const std::vector<std::string> parts = splitPath(anchored ? nameOrPath.substr(1) : nameOrPath);
-    return depthFirst(roots, includeInactive, [&](const GameObject& o) { return matchesPath(o, parts, anchored); });
+    auto it = byName_.find(parts.back());
+    if (it == byName_.end()) return nullptr;
+    GameObject* best = nullptr;
+    for (GameObject* o : it->second) {
+        if (!o->isAlive() || (!includeInactive && !o->activeInHierarchy())) continue;
+        if (parts.size() > 1 && !matchesPath(*o, parts, anchored)) continue;
+        if (parts.size() == 1 && anchored && o->parent()) continue;
+        if (!best || precedes(*o, *best)) best = o;
+    }
+    return best;
 }
-}  // namespace
 
 World::World()
     : physics_(std::make_unique<PhysicsWorld>(*this)),
@@ -80,6 +167,7 @@ World::~World() {
     removeDestroyed();
     roots_.clear();
     all_.clear();
+    unstarted_.clear();
     if (gCurrent == this) gCurrent = nullptr;
 }
 
@@ -105,6 +193,8 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
         roots_.push_back(obj);
         obj->activeInHierarchy_ = true;
     }
+    placed(ref);
+    indexName(ref);
     return ref;
 }
 
@@ -138,6 +228,24 @@ void World::endBuild() {
 
 void World::registerComponent(Component& c) {
     all_.push_back(&c);
+    unstarted_.push_back(&c);
+    if (types_.empty()) return;
+    auto [it, added] = memberships_.try_emplace(&typeid(c));
+    if (added)
+        for (auto& [type, entry] : types_)
+            if (entry.matches(&c)) it->second.push_back(&entry);
+    for (TypeList* list : it->second) list->list.push_back(&c);
+}
+
+void World::fillTypeList(TypeList& entry) const {
+    std::unordered_map<const std::type_info*, bool> kinds;
+    for (Component* c : all_) {
+        if (!c || !c->isAlive()) continue;
+        auto [it, added] = kinds.try_emplace(&typeid(*c), false);
+        if (added) it->second = entry.matches(c);
+        if (it->second) entry.list.push_back(c);
+    }
+    memberships_.clear();
 }
 
 void World::destroy(GameObject& object) {
@@ -160,24 +268,49 @@ void World::dontDestroyOnLoad(GameObject& object) {
 }
 
 GameObject* World::find(const std::string& nameOrPath) const {
-    return findByPath(roots_, nameOrPath, false);
+    return findIndexed(nameOrPath, false);
 }
 
 GameObject* World::findIncludingInactive(const std::string& nameOrPath) const {
-    return findByPath(roots_, nameOrPath, true);
+    return findIndexed(nameOrPath, true);
 }
 
 GameObject* World::findWithTag(const std::string& tag) const {
-    return depthFirst(roots_, false, [&](const GameObject& o) { return o.tag() == tag && !o.isDestroyPending(); });
+    if (tag == kDefaultTag)
+        return depthFirst(roots_, false, [&](const GameObject& o) { return o.tag() == tag && !o.isDestroyPending(); });
+    auto it = byTag_.find(tag);
+    if (it == byTag_.end()) return nullptr;
+    GameObject* best = nullptr;
+    for (GameObject* o : it->second) {
+        if (!o->isAlive() || !o->activeInHierarchy() || o->isDestroyPending()) continue;
+        if (!best || precedes(*o, *best)) best = o;
+    }
+    return best;
 }
 
 std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    depthFirst(roots_, false, [&](const GameObject& o) {
-        if (o.tag() == tag && !o.isDestroyPending()) out.push_back(const_cast<GameObject*>(&o));
-        return false;
-    });
+    if (tag == kDefaultTag) {
+        depthFirst(roots_, false, [&](const GameObject& o) {
+            if (o.tag() == tag && !o.isDestroyPending()) out.push_back(const_cast<GameObject*>(&o));
+            return false;
+        });
+        return out;
+    }
+    auto it = byTag_.find(tag);
+    if (it == byTag_.end()) return out;
+    for (GameObject* o : it->second)
+        if (o->isAlive() && o->activeInHierarchy() && !o->isDestroyPending()) out.push_back(o);
+    std::sort(out.begin(), out.end(), [&](const GameObject* a, const GameObject* b) { return precedes(*a, *b); });
     return out;
+}
+
+void World::releaseRemoved() {
+    if (holdRemoved_ > 0) --holdRemoved_;
+    if (holdRemoved_ == 0 && !allDirty_) {
+        std::vector<std::shared_ptr<GameObject>> gone = std::move(graveyard_);
+        graveyard_.clear();
+    }
 }
 
 void World::registerScene(int buildIndex, SceneBuilder builder) {
@@ -214,13 +347,30 @@ void World::runSceneLoad(int index) {
 }
 
 void World::runPendingStarts() {
-    const size_t n = all_.size();
+    if (unstarted_.empty()) return;
+    // Those registered by a Start wait for the next pass, after the ones still waiting. The
+    // list is compacted in place; a Start that removes objects (a scene loaded at once) leaves
+    // them readable until the pass ends, and then they leave the list.
+    holdRemoved();
+    ++startPass_;
+    const uint64_t removalsBefore = removals_;
+    const size_t n = unstarted_.size();
+    size_t kept = 0;
     for (size_t i = 0; i < n; ++i) {
-        Component* c = all_[i];
-        if (!c || c->started_ || !c->enabledState_ || c->owner_->destroyPending_) continue;
+        Component* c = unstarted_[i];
+        if (!c->isAlive() || c->started_) continue;
+        if (!c->enabledState_ || c->owner_->destroyPending_) {
+            unstarted_[kept++] = c;
+            continue;
+        }
         c->started_ = true;
         c->Start();
     }
+    unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(kept),
+                     unstarted_.begin() + static_cast<std::ptrdiff_t>(n));
+    --startPass_;
+    if (removals_ != removalsBefore) std::erase_if(unstarted_, [](const Component* c) { return !c->isAlive(); });
+    releaseRemoved();
 }
 
 void World::step(float realSeconds) {
@@ -307,9 +457,17 @@ void World::removeDestroyed() {
             if (!obj->removed_) removeObject(*obj);
     }
     if (allDirty_) {
-        std::erase_if(all_, [&](Component* c) { return c == nullptr || removedComponents_.count(c) > 0; });
+        const auto gone = [&](Component* c) { return c == nullptr || removedComponents_.count(c) > 0; };
+        std::erase_if(all_, gone);
+        if (startPass_ == 0) std::erase_if(unstarted_, gone);
+        for (auto& [type, entry] : types_) std::erase_if(entry.list, gone);
         removedComponents_.clear();
         allDirty_ = false;
+    }
+    // Every list is clean of the removed objects now: they may go (unless held).
+    if (holdRemoved_ == 0) {
+        std::vector<std::shared_ptr<GameObject>> gone = std::move(graveyard_);
+        graveyard_.clear();
     }
 }
 
@@ -338,10 +496,13 @@ void World::removeObject(GameObject& obj) {
 }
 
 void World::removeNow(GameObject& obj) {
-    std::shared_ptr<GameObject> keep = std::static_pointer_cast<GameObject>(obj.shared_from_this());
+    graveyard_.push_back(std::static_pointer_cast<GameObject>(obj.shared_from_this()));
+    ++removals_;
     std::function<void(GameObject&)> mark = [&](GameObject& o) {
         o.removed_ = true;
         o.activeInHierarchy_ = false;
+        unindexName(o);
+        unindexTag(o);
         for (auto& c : o.components_) {
             c->removed_ = true;
             removedComponents_.insert(c.get());

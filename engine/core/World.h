@@ -18,6 +18,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -79,18 +81,34 @@ public:
     GameObject* findIncludingInactive(const std::string& nameOrPath) const;
     GameObject* findWithTag(const std::string& tag) const;
     std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    // The first component of type T (or derived) in hierarchy order, depth first; through the
+    // world's registry of components by type, so the cost follows the number of such
+    // components, not the size of the scene.
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
-        for (const auto& r : roots_)
-            if (T* t = r->getComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+        const std::vector<Component*>& list = typeList<T>();
+        if (list.size() > kMaxOrderedCandidates) {
+            for (const auto& r : roots_)
+                if (T* t = r->getComponentInChildren<T>(includeInactive)) return t;
+            return nullptr;
+        }
+        Component* best = firstInHierarchy(list, includeInactive);
+        return best ? dynamicCastFrom<T>(best) : nullptr;
     }
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (const auto& r : roots_) r->getComponentsInChildren<T>(out, includeInactive);
+        const std::vector<Component*>& list = typeList<T>();
+        if (list.size() > kMaxOrderedCandidates) {
+            for (const auto& r : roots_) r->getComponentsInChildren<T>(out, includeInactive);
+            return out;
+        }
+        for (Component* c : inHierarchyOrder(list, includeInactive)) out.push_back(dynamicCastFrom<T>(c));
         return out;
     }
+    // True when `a` comes before `b` in a depth-first walk of the hierarchy (a parent before
+    // its children, siblings in order).
+    bool precedes(const GameObject& a, const GameObject& b) const;
     const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
     // Every live component in creation order (entries may be null until the frame ends).
     const std::vector<Component*>& allComponents() const { return all_; }
@@ -149,8 +167,46 @@ public:
     std::string setting(const std::string& name) const;
     void setSetting(const std::string& name, std::string value) { settings_[name] = std::move(value); }
 
+    // Holds objects removed from now on in memory (their handles read null) until the
+    // matching release: the physics world keeps the objects of the trigger calls it is
+    // sending readable without owning each of them.
+    void holdRemoved() { ++holdRemoved_; }
+    void releaseRemoved();
+
 private:
     friend class GameObject;
+    // Above this many candidates an ordered query walks the tree instead of sorting them.
+    static constexpr size_t kMaxOrderedCandidates = 64;
+    struct TypeList {
+        bool (*matches)(const Component*) = nullptr;
+        std::vector<Component*> list;  // creation order; removed ones go at the end of the frame
+    };
+    template <class T>
+    static T* dynamicCastFrom(Component* c) {
+        return dynamic_cast<T*>(c);
+    }
+    template <class T>
+    const std::vector<Component*>& typeList() const {
+        auto [it, added] = types_.try_emplace(&typeid(T));
+        if (added) {
+            TypeList& entry = it->second;
+            entry.matches = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+            fillTypeList(entry);
+        }
+        return it->second.list;
+    }
+    // Fills a new type list from every live component (one class-tree walk per kind of
+    // component, not per component) and makes the kinds' memberships be worked out again.
+    void fillTypeList(TypeList& entry) const;
+    Component* firstInHierarchy(const std::vector<Component*>& list, bool includeInactive) const;
+    std::vector<Component*> inHierarchyOrder(const std::vector<Component*>& list, bool includeInactive) const;
+    // Objects by name and by tag (the default tag is not indexed), for the finds.
+    void indexName(GameObject& obj);
+    void unindexName(GameObject& obj);
+    void indexTag(GameObject& obj);
+    void unindexTag(GameObject& obj);
+    void placed(GameObject& obj) { obj.order_ = ++nextOrder_; }
+    GameObject* findIndexed(const std::string& nameOrPath, bool includeInactive) const;
     void registerComponent(Component& c);
     void deferAwake(Component& c) { pendingAwake_.push_back(c.weak_from_this()); }
     void endBuild();
@@ -187,6 +243,18 @@ private:
     bool isEditor_ = false;
     bool headless_ = true;
     std::map<std::string, std::string> settings_;
+    // Keyed by the type's identity (hashing a type_index would hash and compare its name).
+    mutable std::unordered_map<const std::type_info*, TypeList> types_;
+    // For each exact kind of component met so far, the type lists its components go in.
+    mutable std::unordered_map<const std::type_info*, std::vector<TypeList*>> memberships_;
+    std::vector<Component*> unstarted_;  // registered and not started yet, in creation order
+    int startPass_ = 0;                  // runPendingStarts is walking unstarted_
+    uint64_t removals_ = 0;              // objects removed so far
+    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+    std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+    uint64_t nextOrder_ = 0;
+    int holdRemoved_ = 0;
+    std::vector<std::shared_ptr<GameObject>> graveyard_;  // removed, kept readable until released
 };
 
 }  // namespace engine

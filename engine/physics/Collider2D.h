@@ -1,5 +1,6 @@
 // Collider2D: the base of the trigger shapes. An enabled collider on an active object is a
-// sensor shape in its world's physics; every pair of shapes on different objects can touch,
+// sensor shape in its world's physics; every pair of shapes on different objects whose
+// layers and masks agree can touch (by default all of them),
 // and touching pairs call OnTriggerEnter2D / Stay2D / Exit2D on both objects (see
 // PhysicsWorld). Switching the collider off, deactivating or destroying its object ends its
 // contacts: the other side hears OnTriggerExit2D at the next physics step.
@@ -33,6 +34,12 @@ class Collider2D : public Component {
 public:
     // Centre of the shape relative to the object's position, in the object's local units.
     Vec2 offset{};
+    // Collision layers: the shape is on the layers of `layer` (bits) and two shapes touch only
+    // when each one's `mask` holds a layer of the other. By default every shape is on the first
+    // layer and touches every layer, so every pair can touch; a scene narrows them to the
+    // pairs some component reacts to, so that no other pair costs anything.
+    uint16_t layer = 0x0001;
+    uint16_t mask = 0xFFFF;
 
     ~Collider2D() override;
 

@@ -63,6 +63,18 @@ std::shared_ptr<GameObject> sharedOf(GameObject& o) {
     return std::static_pointer_cast<GameObject>(o.shared_from_this());
 }
 
+b2Filter filterOf(const Collider2D& c) {
+    b2Filter f;
+    f.categoryBits = c.layer;
+    f.maskBits = c.mask;
+    f.groupIndex = 0;
+    return f;
+}
+
+bool operator==(const b2Filter& x, const b2Filter& y) {
+    return x.categoryBits == y.categoryBits && x.maskBits == y.maskBits && x.groupIndex == y.groupIndex;
+}
+
 // Box2D rounds every polygon by b2_polygonRadius and tests overlap with the rounding; the
 // inner box is shrunk by it so that the sides sit exactly where the collider says.
 void setBox(b2PolygonShape& p, const ShapeGeometry& g) {
@@ -83,7 +95,9 @@ void deliver(TriggerKind kind, GameObject& receiver, GameObject& other) {
     for (size_t i = 0; i < count && i < receiver.components().size(); ++i) {
         if (!receiver.isAlive() || receiver.isDestroyPending()) return;
         if (kind != TriggerKind::Exit && !other.isAlive()) return;
-        std::shared_ptr<Component> c = receiver.components()[i];
+        // The receiver owns its components and the world keeps removed objects readable
+        // until the calls of the step are out, so no ownership is taken here.
+        Component* c = receiver.components()[i].get();
         if (!c->isActiveAndEnabled()) continue;
         switch (kind) {
             case TriggerKind::Enter:
@@ -111,6 +125,7 @@ struct PhysicsWorld::Impl {
         Body* body = nullptr;
         b2Fixture* fixture = nullptr;
         ShapeGeometry applied;
+        size_t slot = 0;  // index in `list`
     };
     // The Box2D body of one object, shared by its colliders. The raw object pointers here are
     // safe: the world removes an object only after its colliders' OnDisable took them out.
@@ -123,43 +138,69 @@ struct PhysicsWorld::Impl {
         uint64_t syncStamp = 0;
     };
     // A trigger call for both sides of one pair; `a` is the lower serial's object. The
-    // shared pointers keep both objects readable even after the world has removed them.
+    // objects are readable for the whole dispatch: live ones are kept by the world (removed
+    // ones stay in memory while the world holds them), and queued exits own theirs.
     struct Event {
         TriggerKind kind = TriggerKind::Exit;
+        GameObject* a = nullptr;
+        GameObject* b = nullptr;
+    };
+    // An exit queued between steps; it owns both objects, which may be removed before it goes.
+    struct QueuedExit {
         std::shared_ptr<GameObject> a;
         std::shared_ptr<GameObject> b;
     };
+    // A pair of shapes touching; the objects are valid while both shapes are in the world.
     struct Touch {
         uint64_t key;
-        Shape* a;
-        Shape* b;
+        GameObject* a;
+        GameObject* b;
+    };
+    // Box2D's begin and end contact events, taken only inside our step (the fixture removals
+    // between steps end their contacts through endContactsOf).
+    struct Listener final : b2ContactListener {
+        Impl* m = nullptr;
+        void BeginContact(b2Contact* c) override {
+            if (m->inBox2dStep) m->begun.push_back(touchOf(c));
+        }
+        void EndContact(b2Contact* c) override {
+            if (m->inBox2dStep) m->ended.push_back(touchOf(c).key);
+        }
+        static Touch touchOf(b2Contact* c) {
+            Shape* a = shapeOf(c->GetFixtureA());
+            Shape* b = shapeOf(c->GetFixtureB());
+            if (a->serial > b->serial) std::swap(a, b);
+            return {pairKey(a->serial, b->serial), a->object, b->object};
+        }
     };
 
     b2World b2{b2Vec2(0, 0)};
     std::map<uint32_t, std::unique_ptr<Shape>> shapes;  // by serial: creation order
+    std::vector<Shape*> list;                           // the same, in no order, for the sweeps
     std::unordered_map<const GameObject*, std::unique_ptr<Body>> bodies;
     std::map<uint32_t, Rigidbody2D*> rigidbodies;
-    std::vector<uint64_t> touching;   // sorted keys of the pairs touching after the last step
-    std::vector<Event> pendingExits;  // contacts ended between steps, sent at the next one
-    std::vector<Event> events;        // the calls of the step being dispatched
-    std::vector<Touch> current;       // scratch of collect()
-    std::vector<Event> enters;        // scratch of collect()
-    std::vector<Event> stays;         // scratch of collect()
+    std::vector<Touch> touching;           // the pairs touching after the last step, by key
+    std::vector<QueuedExit> pendingExits;  // contacts ended between steps, sent at the next one
+    std::vector<QueuedExit> sending;       // the queued exits of the step being dispatched
+    std::vector<Event> events;             // the calls of the step being dispatched
+    std::vector<Touch> begun;              // Box2D's begin events of the step
+    std::vector<uint64_t> ended;           // Box2D's end events of the step
+    std::vector<Touch> merged;             // scratch of collect()
+    Listener listener;
     uint32_t nextSerial = 1;
     uint64_t syncStamp = 0;
     long steps = 0;
     bool stepping = false;
+    bool inBox2dStep = false;
 
     Impl() {
         b2.SetAllowSleeping(false);
         b2.SetContinuousPhysics(false);
+        listener.m = this;
+        b2.SetContactListener(&listener);
     }
 
     static Shape* shapeOf(b2Fixture* f) { return reinterpret_cast<Shape*>(f->GetUserData().pointer); }
-
-    Event makeEvent(TriggerKind kind, const Shape& low, const Shape& high) const {
-        return Event{kind, sharedOf(*low.object), sharedOf(*high.object)};
-    }
 
     void add(PhysicsWorld& owner, Collider2D& c) {
         if (c.physics_) return;
@@ -192,6 +233,7 @@ struct PhysicsWorld::Impl {
         b2FixtureDef fd;
         fd.isSensor = true;
         fd.density = 0;
+        fd.filter = filterOf(c);
         fd.userData.pointer = reinterpret_cast<uintptr_t>(s.get());
         b2CircleShape circle;
         b2PolygonShape box;
@@ -206,6 +248,8 @@ struct PhysicsWorld::Impl {
         slot->shapes.push_back(s.get());
         slot->dirty = true;
         c.physics_ = &owner;
+        s->slot = list.size();
+        list.push_back(s.get());
         shapes.emplace(s->serial, std::move(s));
     }
 
@@ -222,6 +266,9 @@ struct PhysicsWorld::Impl {
             b2.DestroyBody(b.body);
             bodies.erase(b.object);  // frees b
         }
+        list[s.slot] = list.back();
+        list[s.slot]->slot = s.slot;
+        list.pop_back();
         shapes.erase(it);
     }
 
@@ -229,19 +276,14 @@ struct PhysicsWorld::Impl {
     // already, so they are queued from it, for the next step, in pair order.
     void endContactsOf(const Shape& s) {
         if (pendingExits.size() >= kPruneExitsAt)
-            std::erase_if(pendingExits, [](const Event& e) { return !e.a->isAlive() && !e.b->isAlive(); });
+            std::erase_if(pendingExits, [](const QueuedExit& e) { return !e.a->isAlive() && !e.b->isAlive(); });
         size_t kept = 0;
-        for (const uint64_t key : touching) {
-            const uint32_t low = lowOf(key);
-            const uint32_t high = highOf(key);
-            if (low != s.serial && high != s.serial) {
-                touching[kept++] = key;
+        for (const Touch& t : touching) {
+            if (lowOf(t.key) != s.serial && highOf(t.key) != s.serial) {
+                touching[kept++] = t;
                 continue;
             }
-            const auto lowIt = shapes.find(low);
-            const auto highIt = shapes.find(high);
-            if (lowIt == shapes.end() || highIt == shapes.end()) continue;
-            pendingExits.push_back(makeEvent(TriggerKind::Exit, *lowIt->second, *highIt->second));
+            pendingExits.push_back({sharedOf(*t.a), sharedOf(*t.b)});
         }
         touching.resize(kept);
     }
@@ -256,8 +298,9 @@ struct PhysicsWorld::Impl {
 
     void dropDestroyedShapes() {
         std::vector<uint32_t> gone;
-        for (const auto& [serial, s] : shapes)
-            if (s->object->isDestroyPending()) gone.push_back(serial);
+        for (const Shape* s : list)
+            if (s->object->isDestroyPending()) gone.push_back(s->serial);
+        std::sort(gone.begin(), gone.end());  // their exits are queued in creation order
         for (const uint32_t serial : gone) remove(serial);
     }
 
@@ -265,7 +308,13 @@ struct PhysicsWorld::Impl {
     // current pose. Non-finite values (a game bug) are not passed to Box2D.
     void syncBodies() {
         ++syncStamp;
-        for (auto& [serial, s] : shapes) {
+        for (Shape* s : list) {
+            const b2Filter filter = filterOf(*s->collider);
+            if (!(filter == s->fixture->GetFilterData())) {
+                s->fixture->SetFilterData(filter);
+                // Box2D looks for the new pairs only in a step after a body was placed.
+                s->body->dirty = true;
+            }
             const ShapeGeometry g = s->collider->shapeGeometry();
             if (g == s->applied || !finite(g)) continue;
             b2Shape* shape = s->fixture->GetShape();
@@ -276,7 +325,7 @@ struct PhysicsWorld::Impl {
             s->applied = g;
             s->body->dirty = true;  // SetTransform below recomputes the fixture's bounds
         }
-        for (auto& [serial, s] : shapes) {
+        for (Shape* s : list) {
             Body& b = *s->body;
             if (b.syncStamp == syncStamp) continue;
             b.syncStamp = syncStamp;
@@ -290,60 +339,60 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // Box2D's step of zero time: it finds the pairs of the shapes placed by syncBodies and
+    // updates every contact's touching state (the begin and end events), but skips its
+    // solver, which would only integrate the zero velocities (and read the clock for each of
+    // the hundreds of one-body islands).
+    void stepBox2d() {
+        begun.clear();
+        ended.clear();
+        inBox2dStep = true;
+        b2.Step(0, 1, 1);
+        inBox2dStep = false;
+    }
+
     // Decides the calls of the step just taken: queued exits, then pairs that moved apart,
-    // then new pairs, then pairs still touching.
+    // then new pairs, then pairs still touching; each group in pair order.
     void collect() {
         events.clear();
-        enters.clear();
-        stays.clear();
-        for (Event& e : pendingExits) events.push_back(std::move(e));
+        sending = std::move(pendingExits);
         pendingExits.clear();
+        for (const QueuedExit& e : sending) events.push_back({TriggerKind::Exit, e.a.get(), e.b.get()});
 
-        current.clear();
-        for (b2Contact* c = b2.GetContactList(); c; c = c->GetNext()) {
-            if (!c->IsTouching()) continue;
-            Shape* a = shapeOf(c->GetFixtureA());
-            Shape* b = shapeOf(c->GetFixtureB());
-            if (a->serial > b->serial) std::swap(a, b);
-            current.push_back({pairKey(a->serial, b->serial), a, b});
-        }
-        std::sort(current.begin(), current.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+        const auto byKey = [](const Touch& x, const Touch& y) { return x.key < y.key; };
+        std::sort(ended.begin(), ended.end());
+        std::sort(begun.begin(), begun.end(), byKey);
 
-        size_t i = 0;
-        size_t j = 0;
-        while (i < touching.size() || j < current.size()) {
-            if (j == current.size() || (i < touching.size() && touching[i] < current[j].key)) {
-                const auto low = shapes.find(lowOf(touching[i]));
-                const auto high = shapes.find(highOf(touching[i]));
-                if (low != shapes.end() && high != shapes.end())
-                    events.push_back(makeEvent(TriggerKind::Exit, *low->second, *high->second));
-                ++i;
-            } else if (i == touching.size() || current[j].key < touching[i]) {
-                enters.push_back(makeEvent(TriggerKind::Enter, *current[j].a, *current[j].b));
-                ++j;
-            } else {
-                stays.push_back(makeEvent(TriggerKind::Stay, *current[j].a, *current[j].b));
-                ++i;
-                ++j;
+        // Exits: the ended pairs that were touching (all of them, unless a shape left between).
+        merged.clear();
+        size_t e = 0;
+        for (const Touch& t : touching) {
+            while (e < ended.size() && ended[e] < t.key) ++e;
+            if (e < ended.size() && ended[e] == t.key) {
+                events.push_back({TriggerKind::Exit, t.a, t.b});
+                continue;
             }
+            merged.push_back(t);
         }
-        for (Event& e : enters) events.push_back(std::move(e));
-        for (Event& e : stays) events.push_back(std::move(e));
-        enters.clear();
-        stays.clear();
+        for (const Touch& t : begun) events.push_back({TriggerKind::Enter, t.a, t.b});
+        for (const Touch& t : merged) events.push_back({TriggerKind::Stay, t.a, t.b});
 
+        // The new table: the pairs still touching and the new ones, in key order.
         touching.clear();
-        for (const Touch& t : current) touching.push_back(t.key);
+        std::merge(merged.begin(), merged.end(), begun.begin(), begun.end(), std::back_inserter(touching), byKey);
     }
 
     // `events` is not touched by anything a call can do (a nested step is refused).
-    void dispatch() {
+    void dispatch(World& world) {
+        world.holdRemoved();
         for (size_t i = 0; i < events.size(); ++i) {
-            Event& e = events[i];
+            const Event& e = events[i];
             deliver(e.kind, *e.a, *e.b);
             deliver(e.kind, *e.b, *e.a);
         }
         events.clear();
+        sending.clear();
+        world.releaseRemoved();
     }
 
     std::vector<GameObject*> overlap(Vec2 center, float radius) {
@@ -389,9 +438,11 @@ PhysicsWorld::~PhysicsWorld() {
     // objects freed below (the last holders may be queued events) do not call back into it.
     for (auto& [serial, s] : impl_->shapes) s->collider->physics_ = nullptr;
     for (auto& [serial, rb] : impl_->rigidbodies) rb->physics_ = nullptr;
-    std::vector<Impl::Event> drop = std::move(impl_->pendingExits);
+    std::vector<Impl::QueuedExit> drop = std::move(impl_->pendingExits);
     drop.clear();
     impl_->events.clear();
+    impl_->sending.clear();
+    impl_->b2.SetContactListener(nullptr);
     impl_.reset();
 }
 
@@ -411,12 +462,9 @@ void PhysicsWorld::step(float dt) {
     m.moveRigidbodies(dt);
     m.dropDestroyedShapes();
     m.syncBodies();
-    // A step of zero time: Box2D finds the pairs of the shapes placed above and updates every
-    // contact's touching state, but skips its solver, which would only integrate the zero
-    // velocities (and read the clock for each of the hundreds of one-body islands).
-    m.b2.Step(0, 1, 1);
+    m.stepBox2d();
     m.collect();
-    m.dispatch();
+    m.dispatch(world_);
 }
 
 std::vector<GameObject*> PhysicsWorld::overlapCircle(Vec2 center, float radius) {

@@ -31,6 +31,10 @@
 // valid for the call). Enter and stay calls stop once the other object has been removed from
 // the world (a scene loaded at once from a call).
 //
+// Only shapes whose collision layers and masks agree make pairs (Collider2D::layer, mask);
+// the calls come from Box2D's begin and end contact events, and the stay calls from the
+// table of touching pairs, kept in pair order, so no step sorts every contact.
+//
 // A pair is two shapes, so an object with two colliders touching one other shape hears two
 // enters. Shapes of one object never touch each other; a parent's and a child's do.
 #pragma once

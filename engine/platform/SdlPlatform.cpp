@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -34,6 +35,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::shutdown() {
+    takeOpenedAudio(true);
     if (ownsAudio_) Audio::setBackend(nullptr);
     ownsAudio_ = false;
     painter_.reset();
@@ -100,14 +102,24 @@ bool SdlPlatform::init(const PlatformOptions& options, std::string& error) {
     SDL_RenderSetLogicalSize(renderer_, kRefW, kRefH);
     painter_ = std::make_unique<SdlPainter>(renderer_);
 
-    std::string audioError;
-    if (auto mixer = MixerAudioBackend::open(audioError)) {
-        Audio::setBackend(std::move(mixer));
+    audioOpening_ = std::async(std::launch::async, [] {
+        OpenedAudio opened;
+        opened.backend = MixerAudioBackend::open(opened.error);
+        return opened;
+    });
+    return true;
+}
+
+void SdlPlatform::takeOpenedAudio(bool wait) {
+    if (!audioOpening_.valid()) return;
+    if (!wait && audioOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    OpenedAudio opened = audioOpening_.get();
+    if (opened.backend) {
+        Audio::setBackend(std::move(opened.backend));
         ownsAudio_ = true;
     } else {
-        Log::error(audioError + "; the game runs silent");
+        Log::error(opened.error + "; the game runs silent");
     }
-    return true;
 }
 
 std::optional<WindowState> SdlPlatform::windowState() const {
@@ -294,6 +306,7 @@ void SdlPlatform::handle(const SDL_Event& e, World& world) {
 }
 
 bool SdlPlatform::pollEvents(World& world) {
+    takeOpenedAudio(false);
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e, world);
     return !quit_;

@@ -14,11 +14,14 @@
 //     the UI for input fields. Losing focus lets go of every held key and pointer.
 //   - Losing the focus or being minimised is the application's pause (World::
 //     setApplicationPaused); getting the focus back, restored, ends it.
-//   - Sound through SDL_mixer; without a sound device the game runs silent (logged).
+//   - Sound through SDL_mixer; without a sound device the game runs silent (logged). The
+//     device is opened on a thread of its own so that the first frame does not wait for it;
+//     the game is silent until it is open (the frame loop installs it as soon as it is).
 #pragma once
 
 #include <SDL2/SDL.h>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -30,6 +33,7 @@
 namespace engine {
 
 class SdlPainter;
+class MixerAudioBackend;
 
 class SdlPlatform final : public Platform {
 public:
@@ -58,6 +62,14 @@ private:
     void releaseAll(World& world);
     Vec2 fingerPosition(const SDL_TouchFingerEvent& f) const;
     bool drawToTarget(World& world, SDL_Surface*& shot, std::string& error);
+    // Installs the sound device once its thread has opened it (or logs why it could not).
+    void takeOpenedAudio(bool wait);
+
+    struct OpenedAudio {
+        std::unique_ptr<MixerAudioBackend> backend;
+        std::string error;
+    };
+    std::future<OpenedAudio> audioOpening_;
 
     bool started_ = false;
     bool ownsAudio_ = false;

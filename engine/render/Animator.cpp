@@ -17,10 +17,28 @@ float AnimationClip::duration() const {
 void Animator::addClip(const std::string& name, AnimationClip clip) {
     if (clips_.empty()) defaultClip_ = name;
     clips_[name] = std::move(clip);
+    for (Transition& t : transitions_) resolve(t);
+    if (!current_.empty()) currentClip_ = clipNamed(current_);
 }
 
 void Animator::addTransition(const std::string& from, const std::string& to, AnimatorCondition condition) {
-    transitions_.push_back({from, to, std::move(condition)});
+    Transition t{from, to, std::move(condition)};
+    resolve(t);
+    transitions_.push_back(std::move(t));
+}
+
+const AnimationClip* Animator::clipNamed(const std::string& name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : &it->second;
+}
+
+void Animator::resolve(Transition& t) {
+    t.fromAny = t.from == "*";
+    t.fromClip = t.fromAny ? nullptr : clipNamed(t.from);
+    t.toClip = clipNamed(t.to);
+    // An absent flag reads false; its entry made now reads the same.
+    if (t.condition.kind == AnimatorCondition::Kind::Flag)
+        t.flag = &flags_.try_emplace(t.condition.name, false).first->second;
 }
 
 bool Animator::getBool(const std::string& name) const {
@@ -40,6 +58,7 @@ void Animator::play(const std::string& clip, bool restart) {
 
 void Animator::start(const std::string& clip) {
     current_ = clip;
+    currentClip_ = clipNamed(clip);
     time_ = 0;
     frame_ = 0;
     finished_ = false;
@@ -48,22 +67,22 @@ void Animator::start(const std::string& clip) {
 }
 
 void Animator::showFrame() {
-    auto it = clips_.find(current_);
-    if (it == clips_.end() || it->second.frames.empty()) return;
-    SpriteRenderer* sprite = gameObject().getComponent<SpriteRenderer>();
-    if (!sprite) return;
-    const std::string& image = it->second.frames[static_cast<size_t>(frame_)];
-    if (sprite->image != image) sprite->image = image;
+    if (!currentClip_ || currentClip_->frames.empty()) return;
+    // Components leave only with their object, so the sprite found once stays valid.
+    if (!sprite_) sprite_ = gameObject().getComponent<SpriteRenderer>();
+    if (!sprite_) return;
+    const std::string& image = currentClip_->frames[static_cast<size_t>(frame_)];
+    if (sprite_->image != image) sprite_->image = image;
 }
 
 bool Animator::tryTransitions() {
     for (const Transition& t : transitions_) {
-        if (t.from != "*" && t.from != current_) continue;
-        if (!hasClip(t.to)) continue;
-        const bool same = t.to == current_;
+        if (!t.fromAny && t.fromClip != currentClip_) continue;
+        if (!t.toClip) continue;
+        const bool same = t.toClip == currentClip_;
         switch (t.condition.kind) {
             case AnimatorCondition::Kind::Flag:
-                if (same || getBool(t.condition.name) != t.condition.value) continue;
+                if (same || *t.flag != t.condition.value) continue;
                 break;
             case AnimatorCondition::Kind::Trigger:
                 if (!consumeTrigger(t.condition.name)) continue;
@@ -81,9 +100,8 @@ bool Animator::tryTransitions() {
 void Animator::advance(float seconds) {
     if (current_.empty()) return;
     if (tryTransitions()) return;
-    auto it = clips_.find(current_);
-    if (it == clips_.end() || finished_) return;
-    const AnimationClip& clip = it->second;
+    if (!currentClip_ || finished_) return;
+    const AnimationClip& clip = *currentClip_;
     const float duration = clip.duration();
     if (duration <= 0) return;
 

@@ -24,6 +24,8 @@
 
 namespace engine {
 
+class SpriteRenderer;
+
 struct AnimationClip {
     std::vector<std::string> frames;  // image names
     float fps = 10;
@@ -47,7 +49,7 @@ struct AnimatorCondition {
     static AnimatorCondition clipEnd() { return {Kind::ClipEnd, {}, true}; }
 };
 
-class Animator : public Component {
+class Animator final : public Component {
 public:
     float speed = 1;               // multiplies time; 0 holds the frame
     bool useUnscaledTime = false;  // for menus that move while the game is paused
@@ -91,16 +93,26 @@ public:
     void Update() override;
 
 private:
+    // Clip and flag pointers are resolved when clips or transitions are added (map nodes
+    // stay put), so that a frame compares pointers, not names.
     struct Transition {
         std::string from;
         std::string to;
         AnimatorCondition condition;
+        bool fromAny = false;                     // "*"
+        const AnimationClip* fromClip = nullptr;  // null: no such clip (never matches)
+        const AnimationClip* toClip = nullptr;    // null: no such clip (skipped)
+        const bool* flag = nullptr;               // a Flag condition's entry in flags_
     };
     bool tryTransitions();
     void start(const std::string& clip);
     void showFrame();
+    void resolve(Transition& t);
+    const AnimationClip* clipNamed(const std::string& name) const;
 
     std::map<std::string, AnimationClip> clips_;
+    const AnimationClip* currentClip_ = nullptr;  // the clip named current_
+    SpriteRenderer* sprite_ = nullptr;            // on this object, once found
     std::string defaultClip_;
     std::vector<Transition> transitions_;
     std::map<std::string, bool> flags_;

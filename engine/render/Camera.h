@@ -10,7 +10,7 @@ namespace engine {
 
 class World;
 
-class Camera : public Component {
+class Camera final : public Component {
 public:
     float orthoSize = 5;  // half the visible height in world units
     Color background = Color::rgb(24, 26, 30);

@@ -1,6 +1,7 @@
 #include "engine/render/ImageLibrary.h"
 
 #include "engine/core/LazyLibrary.h"
+#include "engine/render/ImageDiskCache.h"
 
 namespace engine {
 
@@ -20,7 +21,14 @@ void ImageLibrary::add(const std::string& name, Bitmap image) {
     library().add(name, std::move(image));
 }
 void ImageLibrary::addGenerator(const std::string& name, Generator generator) {
-    library().addGenerator(name, std::move(generator));
+    // A picture the disk cache holds (from an earlier run of this build) is read, not drawn.
+    library().addGenerator(name, [name, draw = std::move(generator)] {
+        Bitmap kept;
+        if (ImageDiskCache::load(name, kept)) return kept;
+        Bitmap drawn = draw ? draw() : Bitmap();
+        ImageDiskCache::store(name, drawn);
+        return drawn;
+    });
 }
 const Bitmap* ImageLibrary::get(const std::string& name) {
     return library().get(name);

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class SpriteRenderer : public Renderer2D {
+class SpriteRenderer final : public Renderer2D {
 public:
     std::string image;
     Color color = Color::white();  // multiplies the image; alpha fades it

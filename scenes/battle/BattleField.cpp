@@ -24,6 +24,7 @@
 #include "scenes/battle/BattleLayout.h"
 #include "scenes/battle/CoverDepth.h"
 #include "scenes/battle/EnemyTemplates.h"
+#include "scenes/battle/FightLayers.h"
 #include "scenes/battle/ProjectileTemplates.h"
 #include "scenes/battle/traps/BattleTraps.h"
 #include "scenes/battle/traps/FieldDecor.h"
@@ -88,7 +89,9 @@ void ground(World& world) {
     for (const Edge& e : edges) {
         GameObject& o = point(world, e.name, e.centre);
         o.setTag("endzone");
-        o.addComponent<engine::BoxCollider2D>().size = e.size;
+        auto& shape = o.addComponent<engine::BoxCollider2D>();
+        shape.size = e.size;
+        FightLayers::put(shape, FightLayers::kEndZone);
     }
 }
 
@@ -103,6 +106,7 @@ Barricada& barricade(World& world) {
     auto& box = b.addComponent<engine::BoxCollider2D>();
     box.size = L::kBarricadeBoxSize;
     box.offset = L::kBarricadeBoxCentre - L::kBarricadeBase;
+    FightLayers::put(box, FightLayers::kBarricade);
     auto& bar = b.addComponent<Barricada>();
     for (int look = 0; look < art::BarricadeArt::kLooks; ++look)
         bar.lvlbar[static_cast<size_t>(look)] = art::BarricadeArt::imageName(look);
@@ -176,6 +180,7 @@ Weapon& weapon(World& world, GameObject& avatar, int w) {
         auto& box = beam.addComponent<engine::BoxCollider2D>();
         box.size = {kBeamLength, 0.3f};
         box.offset = {kBeamLength / 2, 0};
+        FightLayers::put(box, FightLayers::kProjectile);
         auto& hurt = beam.addComponent<Bullet>();
         hurt.fly = false;
         hurt.animator = ProjectileTemplates::bloodHit();
@@ -203,6 +208,7 @@ PlayerManager& avatar(World& world, std::vector<Weapon*>& weapons) {
     auto& box = p.addComponent<engine::BoxCollider2D>();
     box.size = {0.6f, 1.4f};
     box.offset = {0, 0.75f};
+    FightLayers::put(box, FightLayers::kAvatar);
     auto& pm = p.addComponent<PlayerManager>();
     pm.moveSpeed = 3;
     auto& bounds = p.addComponent<AvatarBounds>();

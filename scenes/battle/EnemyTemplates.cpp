@@ -9,6 +9,7 @@
 #include "game/battle/zommbi.h"
 #include "scenes/art/BattleArt.h"
 #include "scenes/art/EnemyArt.h"
+#include "scenes/battle/FightLayers.h"
 
 namespace scenes::battle {
 
@@ -82,6 +83,7 @@ engine::TemplatePtr EnemyTemplates::make(int kind) {
         auto& box = root.addComponent<engine::BoxCollider2D>();
         box.size = s.box;
         box.offset = {0, s.box.y / 2 + 0.05f};
+        FightLayers::put(box, FightLayers::kEnemy);
 
         auto& z = root.addComponent<zommbi>();
         z.HP = s.HP;

@@ -14,6 +14,7 @@
 #include "scenes/art/BattleArt.h"
 #include "scenes/art/EffectArt.h"
 #include "scenes/battle/BlastHurt.h"
+#include "scenes/battle/FightLayers.h"
 
 namespace scenes::battle {
 
@@ -77,6 +78,7 @@ engine::TemplatePtr ProjectileTemplates::explosion(bool big) {
             effect("", "explosion", art::EffectArt::kExplosionFrames, 16, 2.2f)->build(root);
             auto& shape = root.addComponent<engine::CircleCollider2D>();
             shape.radius = 1.0f;
+            FightLayers::put(shape, FightLayers::kBlast);
             root.addComponent<BlastHurt>().damage = 45;
         });
     }();
@@ -86,6 +88,7 @@ engine::TemplatePtr ProjectileTemplates::explosion(bool big) {
             effect("", "explosion", art::EffectArt::kExplosionFrames, 14, 3.4f)->build(root);
             auto& shape = root.addComponent<engine::CircleCollider2D>();
             shape.radius = 1.6f;
+            FightLayers::put(shape, FightLayers::kBlast);
             root.addComponent<BlastHurt>().damage = 90;
         });
     }();
@@ -118,7 +121,9 @@ engine::TemplatePtr ProjectileTemplates::forWeapon(int weapon) {
             root.addComponent<engine::Animator>().addClip("fly", {"rocket_0", "rocket_1"}, 16);
         }
         root.addComponent<engine::Rigidbody2D>();
-        root.addComponent<engine::CircleCollider2D>().radius = look.radius;
+        auto& shape = root.addComponent<engine::CircleCollider2D>();
+        shape.radius = look.radius;
+        FightLayers::put(shape, FightLayers::kProjectile);
         auto& b = root.addComponent<Bullet>();
         b.speed = look.speed;
         b.animator = blood;

@@ -33,11 +33,15 @@ engine::Label& valueLabel(GameObject& parent, const std::string& name, Rect r, c
 
 constexpr float kCardW = 196, kCardH = 214;
 
+// A card "Card{n}": its face "Face" (the control bound to CardLevelView.StartLevel), the
+// level's number and rewards over it, and the cover "cap" in front of all of them. The cover
+// is not inside the face: a tap on anything inside a button is the button's.
 CardLevelView& card(GameObject& parent, int n, Rect r) {
-    engine::Button& face =
-        UiFactory::button(parent, "Card" + std::to_string(n), r, "", Color::rgb(0x2E, 0x3A, 0x4E), 20);
-    GameObject& o = face.gameObject();
+    engine::Image& holder = kit::plate(parent, "Card" + std::to_string(n), r, Color::clear(), 0);
+    holder.raycastTarget = false;
+    GameObject& o = holder.gameObject();
     auto& view = o.addComponent<CardLevelView>();
+    engine::Button& face = UiFactory::button(o, "Face", {0, 0, r.w, r.h}, "", Color::rgb(0x2E, 0x3A, 0x4E), 20);
     engine::bind<&CardLevelView::StartLevel>(face, view);
     kit::text(o, "Caption", {0, 8, r.w, 24}, "map_level", TownUi::style(18, TownUi::kQuiet));
     view.levelNumberText =
@@ -57,7 +61,7 @@ CardLevelView& card(GameObject& parent, int n, Rect r) {
     view.gasText = &valueLabel(gas.gameObject(), "gasText", {46, 4, 110, 30},
                                TownUi::style(22, Color::rgb(0xFF, 0x9A, 0x7A), TextAlign::Left, true));
     view.gasObject = &gas.gameObject();
-    // The cover of a locked level: it lies over the whole card and takes every press.
+    // The cover of a locked level: over the whole card, it takes every press aimed at it.
     engine::Image& cap = UiFactory::panel(o, "cap", {0, 0, r.w, r.h}, Color::rgb(0x0A, 0x0C, 0x12, 0xE4), 14);
     kit::picture(cap.gameObject(), "lock", {r.w / 2 - 36, r.h / 2 - 44, 72, 72}, TownArt::kLock);
     view.cap = &cap.gameObject();

@@ -6,7 +6,7 @@
 // the fight button that opens the level map.
 //
 // A script presses house i of town t with `press-name Screen{t}/{i}` and card n of the open
-// level map with `press-name Card{n}` (or `press CardLevelView.StartLevel #n`).
+// level map with `press CardLevelView.StartLevel #n` (or `press-name Card{n}/Face`).
 #pragma once
 
 namespace engine {

@@ -12,6 +12,7 @@
 #include "game/battle/Bullet.h"
 #include "game/battle/Deletscript.h"
 #include "scenes/art/TrapArt.h"
+#include "scenes/battle/FightLayers.h"
 
 namespace scenes {
 
@@ -57,7 +58,9 @@ engine::TemplatePtr BattleEffects::makeSurvivorShotTemplate() {
         s.image = TrapArt::kTracer;
         s.size = {0.36f, 0.1f};
         s.sortingOrder = kEffectOrder - 1;
-        root.addComponent<engine::BoxCollider2D>().size = {0.3f, 0.1f};
+        auto& shape = root.addComponent<engine::BoxCollider2D>();
+        shape.size = {0.3f, 0.1f};
+        battle::FightLayers::put(shape, battle::FightLayers::kProjectile);
         root.addComponent<engine::Rigidbody2D>();
         Bullet& b = root.addComponent<Bullet>();
         b.speed = kShotSpeed;

@@ -17,6 +17,7 @@
 #include "game/battle/UniversTraps.h"
 #include "game/battle/Uron_lovuski.h"
 #include "scenes/art/TrapArt.h"
+#include "scenes/battle/FightLayers.h"
 
 namespace scenes {
 
@@ -54,7 +55,9 @@ GameObject& effect(GameObject& trap, const char* name, std::vector<std::string> 
 }
 
 void blast(GameObject& fx, float radius, int damage) {
-    fx.addComponent<engine::CircleCollider2D>().radius = radius;
+    auto& shape = fx.addComponent<engine::CircleCollider2D>();
+    shape.radius = radius;
+    battle::FightLayers::put(shape, battle::FightLayers::kBlast);
     fx.addComponent<Uron_lovuski>().damage = damage;
 }
 
@@ -62,6 +65,7 @@ UniversTraps& trapRoot(GameObject& root, const char* sound, Vec2 shape, Vec2 sha
     auto& box = root.addComponent<engine::BoxCollider2D>();
     box.size = shape;
     box.offset = shapeOffset;
+    battle::FightLayers::put(box, battle::FightLayers::kTrap);
     root.addComponent<engine::AudioSource>().clip = sound;
     return root.addComponent<UniversTraps>();
 }

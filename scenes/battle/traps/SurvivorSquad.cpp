@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/Servivors.h"
 #include "scenes/art/SurvivorArt.h"
+#include "scenes/battle/FightLayers.h"
 #include "scenes/battle/traps/BattleEffects.h"
 
 namespace scenes {
@@ -65,6 +66,7 @@ GameObject& buildSurvivor(engine::World& world, GameObject& parent, int k, const
     auto& range = root.addComponent<engine::BoxCollider2D>();
     range.size = {layout.rangeLength, layout.rangeHeight};
     range.offset = {muzzleAt.x + layout.rangeLength / 2, muzzleAt.y};
+    battle::FightLayers::put(range, battle::FightLayers::kRange);
 
     const SurvivorGun& g = SurvivorSquad::kGuns[static_cast<std::size_t>(k)];
     auto& s = root.addComponent<Servivors>();

@@ -95,6 +95,7 @@ protected:
             },
             out);
         runner.autoplay = autoplay;
+        runner.campaign = campaign;
         return runner.run(Script::parse(text));
     }
     std::vector<std::string> outputLines() const {
@@ -113,6 +114,7 @@ protected:
     int frames = 0;
     int closeAfter = 1 << 30;  // frames after which the "window" closes
     ScriptRunner::AutoplayHook autoplay;
+    ScriptRunner::CampaignHook campaign;
 };
 
 }  // namespace engine::test

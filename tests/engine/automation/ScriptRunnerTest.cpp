@@ -425,6 +425,49 @@ TEST_F(ScriptRunnerTest, AutoplayGoesThroughTheGamesHook) {
     EXPECT_EQ(out.str(), "autoplay on\nscript ok\n");
 }
 
+TEST_F(ScriptRunnerTest, TheCampaignPlaysWithTheScriptsHands) {
+    ASSERT_EQ(run("autoplay campaign 3\n"), 0);
+    EXPECT_EQ(out.str(), "no campaign player is built in\nscript ok\n");
+
+    int starts = 0, hidden = 0;
+    button("Start", {100, 100, 200, 60}, "NewGame.ChekStart", &starts);
+    button("Behind", {400, 100, 200, 60}, "Shop.Buy", &hidden);
+    label("Money_", "1200");
+    GameObject& top = world.createObject("Popup");
+    top.addComponent<Canvas>().sortingOrder = 10;
+    world.createObject("Cover", &top).addComponent<Image>().rect = {400, 100, 200, 60};
+
+    using engine::AutoplayMode;
+    using Outcome = ScriptHands::Pressed::Outcome;
+    std::vector<std::string> seen;
+    campaign = [&](ScriptHands& hands, int fights, AutoplayMode fighter) {
+        seen.push_back(std::to_string(fights) + (fighter == AutoplayMode::Novice ? " novice" : " expert"));
+        EXPECT_EQ(hands.press("NewGame.ChekStart").outcome, Outcome::Done);
+        EXPECT_EQ(hands.press("Shop.Buy").outcome, Outcome::Blocked);
+        const ScriptHands::Pressed missing = hands.pressName("Nowhere");
+        EXPECT_EQ(missing.outcome, Outcome::Missing);
+        EXPECT_EQ(missing.why, "no object named 'Nowhere'");
+        EXPECT_EQ(hands.query(QueryKind::Text, "Money_").joined(), "1200");
+        EXPECT_EQ(hands.query(QueryKind::Get, "Money").joined(), "Money absent");
+        const int before = frames;
+        EXPECT_TRUE(hands.frames(5));
+        EXPECT_EQ(frames, before + 5);
+        hands.print("fight 1: town 0 level 1 won");
+        return fights > 3 ? std::string("campaign: no way on") : std::string();
+    };
+    out.str("");
+    ASSERT_EQ(run("autoplay campaign 3\nautoplay campaign expert\n"), 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"3 novice", "0 expert"}));
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(hidden, 0);  // the cover took those presses, and nothing was printed for them
+    EXPECT_EQ(out.str(), "fight 1: town 0 level 1 won\nfight 1: town 0 level 1 won\nscript ok\n");
+
+    // Where the player finds no way on, the script fails there.
+    out.str("");
+    EXPECT_EQ(run("autoplay campaign 4\nwait 1\n"), 1);
+    EXPECT_EQ(out.str(), "fight 1: town 0 level 1 won\nFAIL line 1: campaign: no way on\n");
+}
+
 TEST_F(ScriptRunnerTest, QuitEndsTheRunWell) {
     EXPECT_EQ(run("wait 0.5\nquit\nexpect scene == scene 99\n"), 0);
     EXPECT_EQ(frames, 30);

@@ -64,6 +64,21 @@ TEST(ScriptParse, PointsSticksAndAutoplay) {
     EXPECT_EQ(only("autoplay on").autoplay, engine::AutoplayMode::On);
     EXPECT_EQ(only("autoplay novice").autoplay, engine::AutoplayMode::Novice);
     EXPECT_EQ(only("autoplay off").autoplay, engine::AutoplayMode::Off);
+
+    // The campaign: fights (none: to the end) and who plays them (the novice unless told).
+    struct Campaign {
+        const char* line;
+        int fights;
+        const char* fighter;
+    };
+    for (const Campaign& c :
+         {Campaign{"autoplay campaign", 0, "novice"}, Campaign{"autoplay campaign 400", 400, "novice"},
+          Campaign{"autoplay campaign 12 expert", 12, "expert"}, Campaign{"autoplay campaign expert", 0, "expert"}}) {
+        const ScriptCommand cmd = only(c.line);
+        EXPECT_EQ(cmd.autoplay, engine::AutoplayMode::Campaign) << c.line;
+        EXPECT_EQ(cmd.count, c.fights) << c.line;
+        EXPECT_EQ(cmd.name, c.fighter) << c.line;
+    }
 }
 
 TEST(ScriptParse, QueriesAloneAndInsideChecks) {
@@ -133,7 +148,12 @@ TEST(ScriptParse, FaultyLinesNameTheLineAndTheReason) {
         {"stick 0", "stick needs H V"},
         {"key hyperspace", "unknown key 'hyperspace'"},
         {"key", "key needs one key name"},
-        {"autoplay maybe", "autoplay needs on, novice or off"},
+        {"autoplay maybe", "autoplay needs on, novice, off or campaign"},
+        {"autoplay campaign 0", "number of fights (1 or more)"},
+        {"autoplay campaign -3", "number of fights (1 or more)"},
+        {"autoplay campaign expert 4", "number of fights (1 or more)"},
+        {"autoplay campaign 4 pro", "novice or expert"},
+        {"autoplay on 4", "autoplay needs on, novice, off or campaign"},
         {"scene 3", "scene takes no arguments"},
         {"get", "get needs a store key"},
         {"text", "text needs a label"},

@@ -56,6 +56,88 @@ TEST(WorldFind, TagsSeeActiveObjectsOnly) {
     EXPECT_EQ(w.findWithTag("nothing"), nullptr);
 }
 
+// The finds go through the world's indexes; what they return must still be what a depth-first
+// walk of the hierarchy would find first, whatever the order the objects were made, renamed,
+// retagged or moved in.
+TEST(WorldFind, IndexedFindsKeepHierarchyOrderThroughChanges) {
+    World w;
+    GameObject& late = w.createObject("late");
+    GameObject& early = w.createObject("early");
+    GameObject& inner = w.createObject("x", &early);
+    GameObject& x = w.createObject("x");
+    late.setParent(&early);  // now under early, after inner
+    GameObject& deep = w.createObject("x", &late);
+
+    EXPECT_EQ(w.find("x"), &inner) << "the first in depth-first order, not the first made";
+    EXPECT_EQ(w.find("late/x"), &deep);
+    EXPECT_EQ(w.find("/x"), &x) << "anchored: a root only";
+    inner.setName("renamed");
+    EXPECT_EQ(w.find("x"), &deep) << "a parent's later child comes before a later root";
+    EXPECT_EQ(w.find("renamed"), &inner);
+    late.setActive(false);
+    EXPECT_EQ(w.find("x"), &x) << "inactive subtrees are skipped";
+    EXPECT_EQ(w.findIncludingInactive("x"), &deep);
+    late.setActive(true);
+
+    for (GameObject* o : {&x, &deep, &inner}) o->setTag("zoombi");
+    EXPECT_EQ(w.findAllWithTag("zoombi"), (std::vector<GameObject*>{&inner, &deep, &x}));
+    deep.setTag("dead");
+    EXPECT_EQ(w.findAllWithTag("zoombi"), (std::vector<GameObject*>{&inner, &x}));
+    EXPECT_EQ(w.findWithTag("dead"), &deep);
+    EXPECT_EQ(w.findWithTag("Untagged"), &early) << "the default tag is found by a walk";
+
+    w.destroy(x);
+    EXPECT_EQ(w.find("/x"), &x) << "found by name until it is removed at the end of the frame";
+    w.step(0.01f);
+    EXPECT_EQ(w.find("/x"), nullptr);
+    EXPECT_EQ(w.findAllWithTag("zoombi"), (std::vector<GameObject*>{&inner}));
+}
+
+struct Base : Component {};
+struct Derived : Base {};
+struct Other : Component {};
+
+TEST(WorldFind, ComponentsOfATypeInHierarchyOrder) {
+    World w;
+    EXPECT_EQ(w.findObjectOfType<Base>(), nullptr) << "asked before any exists";
+    GameObject& b = w.createObject("b");
+    GameObject& a = w.createObject("a");
+    Derived& onB = b.addComponent<Derived>();
+    Base& onA = a.addComponent<Base>();
+    Base& alsoA = a.addComponent<Base>();
+    b.setParent(&a);  // b now sits under a
+    GameObject& hidden = w.createObject("hidden");
+    Other& other = hidden.addComponent<Other>();
+    hidden.setActive(false);
+
+    EXPECT_EQ(w.findObjectOfType<Base>(), &onA);
+    EXPECT_EQ(w.findObjectsOfType<Base>(), (std::vector<Base*>{&onA, &alsoA, &onB}))
+        << "an object's own in order, then its children's; derived ones included";
+    EXPECT_EQ(w.findObjectsOfType<Derived>(), (std::vector<Derived*>{&onB}));
+    EXPECT_EQ(w.findObjectOfType<Other>(), nullptr);
+    EXPECT_EQ(w.findObjectOfType<Other>(true), &other);
+
+    Derived& later = w.createObject("later").addComponent<Derived>();
+    EXPECT_EQ(w.findObjectsOfType<Derived>(), (std::vector<Derived*>{&onB, &later})) << "new ones join the list";
+    w.destroy(a);
+    w.step(0.01f);
+    EXPECT_EQ(w.findObjectsOfType<Base>(), (std::vector<Base*>{&later}));
+}
+
+TEST(WorldFind, GetComponentRemembersHitsAndForgetsMisses) {
+    World w;
+    GameObject& o = w.createObject("o");
+    EXPECT_EQ(o.getComponent<Base>(), nullptr);
+    Derived& d = o.addComponent<Derived>();
+    EXPECT_EQ(o.getComponent<Base>(), &d) << "a miss is forgotten when a component is added";
+    Base& plain = o.addComponent<Base>();
+    EXPECT_EQ(o.getComponent<Base>(), &d) << "the first that is a Base, even when a later one is exactly one";
+    EXPECT_EQ(o.getComponent<Derived>(), &d);
+    EXPECT_EQ(o.getComponents<Base>(), (std::vector<Base*>{&d, &plain}));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(o.getComponent<Other>(), nullptr);  // more kinds than remembered
+    EXPECT_EQ(o.getComponent<Base>(), &d);
+}
+
 TEST(WorldTime, FixedStepsFollowTheAccumulatedScaledTime) {
     struct Case {
         float timeScale;
@@ -267,6 +349,39 @@ TEST(WorldTransform, ChildFollowsParentPositionRotationAndScale) {
     c.setParent(nullptr);
     EXPECT_NEAR(c.transform().position().x, 0, 1e-5);
     EXPECT_EQ(w.roots().back().get(), &c);
+}
+
+// World positions are kept between changes: moving, turning or scaling a parent, or moving an
+// object to another parent, must reach every descendant's next read.
+TEST(WorldTransform, KeptWorldValuesFollowEveryChangeAbove) {
+    World w;
+    GameObject& root = w.createObject("root");
+    GameObject& mid = w.createObject("mid", &root);
+    GameObject& leaf = w.createObject("leaf", &mid);
+    mid.transform().setLocalPosition({1, 0, 0});
+    leaf.transform().setLocalPosition({1, 0, 0});
+    EXPECT_NEAR(leaf.transform().position().x, 2, 1e-5);
+
+    root.transform().setPosition({10, 0, 1});
+    EXPECT_NEAR(leaf.transform().position().x, 12, 1e-5);
+    EXPECT_NEAR(leaf.transform().position().z, 1, 1e-5);
+    root.transform().setRotation(90);
+    EXPECT_NEAR(leaf.transform().position().x, 10, 1e-5);
+    EXPECT_NEAR(leaf.transform().position().y, 2, 1e-5);
+    EXPECT_NEAR(leaf.transform().rotation(), 90, 1e-5);
+    root.transform().setLocalScale({3, 3});
+    EXPECT_NEAR(leaf.transform().position().y, 6, 1e-5);
+    EXPECT_NEAR(leaf.transform().lossyScale().x, 3, 1e-5);
+    mid.transform().setLocalPosition({0, 0, 0});
+    EXPECT_NEAR(leaf.transform().position().y, 3, 1e-5) << "a change in the middle reaches below it";
+
+    GameObject& other = w.createObject("other");
+    other.transform().setPosition({-5, 0, 0});
+    leaf.setParent(&other, false);
+    EXPECT_NEAR(leaf.transform().position().x, -4, 1e-5) << "the new parent's frame, local values kept";
+    other.transform().translate({1, 0});
+    EXPECT_NEAR(leaf.transform().position().x, -3, 1e-5);
+    EXPECT_NEAR(leaf.transform().transformPoint({1, 0}).x, -2, 1e-5);
 }
 
 }  // namespace

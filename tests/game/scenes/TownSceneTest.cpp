@@ -119,4 +119,32 @@ TEST_F(TownSceneTest, TheUpWeaponStepsMoveOnOnlyForTheControlTheyPointAt) {
     EXPECT_EQ(view->stages[1]->steps.size(), 4u);
 }
 
+TEST_F(TownSceneTest, TheLastStepPointsAtTheOpenLevelCard) {
+    for (auto& l : f.progress().Locations()) l.UnlockLevelId = l.Id == 0 ? 3 : 0;
+    open();
+    for (int i = 0; i < 5; ++i) TutorialHandler::Single->SuccessStep();
+    ASSERT_EQ(stepOnShow(), 6);
+    ASSERT_TRUE(tap("StartBattle"));
+    ASSERT_EQ(stepOnShow(), 7) << "the fight button reports its step";
+    f.frames(1);
+    auto* stage = view->currentStageView();
+    auto* pointer = stage->CurrentStep()->gameObject().getComponent<scenes::tutorial::TutorialPointer>();
+    ASSERT_NE(pointer, nullptr);
+    engine::Rect aimed;
+    ASSERT_TRUE(pointer->targetRect(aimed));
+    const engine::GameObject* card4 = f.world->find("Card4/Face");
+    ASSERT_NE(card4, nullptr);
+    const engine::Rect open = card4->getComponent<engine::Button>()->screenRect();
+    EXPECT_EQ(aimed.x, open.x);
+    EXPECT_EQ(aimed.y, open.y);
+    // The cover of a locked card takes a tap at any point of the card; an open card's face
+    // takes its own.
+    for (int n : {4, 5, 10}) {
+        const auto* face = f.world->find("Card" + std::to_string(n) + "/Face")->getComponent<engine::Button>();
+        const engine::Rect r = face->screenRect();
+        for (engine::Vec2 p : {r.center(), engine::Vec2{r.x + 8, r.y + 8}, engine::Vec2{r.x + r.w - 8, r.y + r.h - 8}})
+            EXPECT_EQ(f.world->ui().controlAt(p) == face, n == 4) << "card " << n;
+    }
+}
+
 }  // namespace
