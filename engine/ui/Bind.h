@@ -102,9 +102,11 @@ Control& bind(Control& control, Target& target, Args... args) {
     control.bind(name, [ref, args...](auto&&... passed) {
         C* c = ref.get();
         if (!c) return;
+        // Both arms are checked: clang also instantiates the call for a signature the control
+        // never uses, where neither form may compile.
         if constexpr (std::is_invocable_v<decltype(Method), C*, Args..., decltype(passed)...>) {
             (c->*Method)(args..., std::forward<decltype(passed)>(passed)...);
-        } else {
+        } else if constexpr (std::is_invocable_v<decltype(Method), C*, Args...>) {
             (c->*Method)(args...);
         }
     });
