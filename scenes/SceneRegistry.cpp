@@ -1,7 +1,6 @@
 #include "scenes/SceneRegistry.h"
 
 #include "engine/core/World.h"
-#include "scenes/PlaceholderScene.h"
 #include "scenes/battle/BattleScene.h"
 #include "scenes/boot/BootMenuScene.h"
 #include "scenes/town/TownScene.h"

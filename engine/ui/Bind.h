@@ -3,7 +3,7 @@
 // can never drift apart.
 //
 //     engine::bind<&NewGame::ChekStart>(button, menu);          // binding "NewGame.ChekStart"
-//     engine::bind<&SceneExit::Load>(button, exit, 3);          // binding "SceneExit.Load(3)"
+//     engine::bind<&WorldTransfer::ButtonInfo>(info, map, 3);     // binding "WorldTransfer.ButtonInfo(3)"
 //     engine::bind<&PlayerManager::ChangeWeapon>(toggle, avatar);  // a toggle: called on change
 //
 // The text is "Class.Method" with the class's own name (no namespaces), taken from the member
