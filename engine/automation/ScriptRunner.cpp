@@ -70,14 +70,27 @@ int ScriptRunner::run(const Script& script) {
         print("FAIL line " + std::to_string(script.errorLine()) + ": " + script.error());
         return 1;
     }
-    for (const ScriptCommand& cmd : script.commands()) {
+    const std::vector<ScriptCommand>& commands = script.commands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const ScriptCommand& cmd = commands[i];
         bool stop = false;
         if (std::string why = execute(cmd, stop); !why.empty()) {
             print("FAIL line " + std::to_string(cmd.line) + ": " + why);
             return 1;
         }
-        // The game's own Quit control ends the run as the `quit` command does.
-        if (stop || world_.quitRequested()) break;
+        if (stop) break;
+        // The game's own Quit control ends the run. Where the script meant it (nothing or
+        // `quit` follows) that is a good end; anything else was never checked, and a run that
+        // quits by accident (a press landing on Quit) must not pass as if it had been.
+        if (world_.quitRequested()) {
+            print("game quit");
+            const bool meant = i + 1 == commands.size() || commands[i + 1].kind == ScriptCommand::Kind::Quit;
+            if (!meant) {
+                print("FAIL line " + std::to_string(cmd.line) + ": the game quit before the script's end");
+                return 1;
+            }
+            break;
+        }
     }
     print("script ok");
     return 0;

@@ -203,9 +203,10 @@ void buildBootMenuScene(World& world) {
     engine::bind<&StartGameScript::ChekStart>(continueButton, startScript);
     continueButton.gameObject().setActive(false);
 
-    // On a first launch the lesson of the tutorial scene is one tap away, beside the new game.
+    // On a first launch the lesson of the tutorial scene is one tap away, centred under the new
+    // game (the language panel's room starts at x 390, y 376; the corners hold Reset and Quit).
     engine::Button& howTo =
-        kit::button(languagePanel, "HowToPlay", {636, 280, 230, 44}, "menu_how_to_play", Look::kQuiet, 20);
+        kit::button(languagePanel, "HowToPlay", {135, 280, 230, 44}, "menu_how_to_play", Look::kQuiet, 20);
     engine::bind<&StartGameScript::ChekStart>(howTo, startScript);
 
     menu.loading = &loading;

@@ -474,6 +474,35 @@ TEST_F(ScriptRunnerTest, QuitEndsTheRunWell) {
     EXPECT_EQ(out.str(), "script ok\n");
 }
 
+// A control of the game that ends it, as the start menu's Quit does: each case on a fresh
+// world, since a quit once asked for stays asked for.
+struct GameQuitCase {
+    const char* script;
+    int code;
+    const char* output;
+};
+
+class GameQuitTest : public AutomationFixture, public ::testing::WithParamInterface<GameQuitCase> {};
+
+TEST_P(GameQuitTest, EndsTheRunOnlyWhereTheScriptMeantIt) {
+    GameObject& o = world.createObject("Quit", canvas);
+    Button& quit = o.addComponent<Button>();
+    quit.rect = {0, 0, 100, 40};
+    quit.bind("QuitGame.Quit", [this] { world.requestQuit(); });
+    EXPECT_EQ(run(GetParam().script), GetParam().code);
+    EXPECT_EQ(out.str(), GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScriptRunner, GameQuitTest,
+    ::testing::Values(GameQuitCase{"press QuitGame.Quit\n", 0, "game quit\nscript ok\n"},
+                      GameQuitCase{"press QuitGame.Quit\nquit\n", 0, "game quit\nscript ok\n"},
+                      // A press that quits by accident leaves the rest unchecked: no pass.
+                      GameQuitCase{"press QuitGame.Quit\nexpect scene == scene 1\n", 1,
+                                   "game quit\nFAIL line 1: the game quit before the script's end\n"},
+                      // Without the quit, the same script goes on to its checks.
+                      GameQuitCase{"frames 1\nexpect scene == scene -1\n", 0, "scene -1\nscript ok\n"}));
+
 TEST_F(ScriptRunnerTest, AFaultyScriptRunsNoFrame) {
     EXPECT_EQ(run("wait 1\nwiat 2\n"), 1);
     EXPECT_EQ(frames, 0);
