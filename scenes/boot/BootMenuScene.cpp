@@ -131,11 +131,11 @@ GameObject& buildLanguagePanel(GameObject& root) {
 void buildReset(GameObject& root, ProcessingProgress* progress) {
     engine::Button& open =
         kit::button(root, "ResetProgress", {24, 656, 230, 44}, "menu_reset_progress", Look::kQuiet, 18);
-    kit::ModalSpec spec;
-    spec.width = 520;
-    spec.bindingName = "ResetPanel";
-    const kit::Modal dialog = kit::modal(root, "ResetConfirm", spec);
-    kit::text(*dialog.body, "Question", {0, 0, spec.width, 96}, "menu_reset_confirm", Look::style(TextRole::Body));
+    kit::ModalSpec options;
+    options.width = 520;
+    options.bindingName = "ResetPanel";
+    const kit::Modal dialog = kit::modal(root, "ResetConfirm", options);
+    kit::text(*dialog.body, "Question", {0, 0, options.width, 96}, "menu_reset_confirm", Look::style(TextRole::Body));
     GameObject& choices = kit::row(*dialog.body, "Choices").gameObject();
     engine::Button& yes = kit::button(choices, "ResetYes", {0, 0, 220, 64}, "menu_yes", Look::kDanger, 24);
     engine::Button& no = kit::button(choices, "ResetNo", {0, 0, 220, 64}, "menu_no", Look::kQuiet, 24);
@@ -153,15 +153,15 @@ void buildReset(GameObject& root, ProcessingProgress* progress) {
 // layer, kept for the whole run so that a save failing later is told where the player is.
 void buildSaveNotice(World& world) {
     GameObject& holder = world.createObject("SaveNoticeLayer");
-    kit::ModalSpec spec;
-    spec.titleKey = "save_notice_title";
-    spec.width = 680;
-    spec.layer = 300;
-    const kit::Modal dialog = kit::modal(holder, "SaveNotice", spec);
-    engine::Label& message = kit::text(*dialog.body, "Message", {0, 0, spec.width, 112},
+    kit::ModalSpec options;
+    options.titleKey = "save_notice_title";
+    options.width = 680;
+    options.layer = 300;
+    const kit::Modal dialog = kit::modal(holder, "SaveNotice", options);
+    engine::Label& message = kit::text(*dialog.body, "Message", {0, 0, options.width, 112},
                                        Corvane::Core::Progress::SaveNotice::kSetAside, Look::style(TextRole::Body));
     TextStyle detailStyle = Look::style(TextRole::Small, Look::kMuted);
-    engine::Label& detail = kit::label(*dialog.body, "Detail", {0, 0, spec.width, 56}, "", detailStyle);
+    engine::Label& detail = kit::label(*dialog.body, "Detail", {0, 0, options.width, 56}, "", detailStyle);
     engine::Button& ok = kit::button(*dialog.body, "Ok", {0, 0, 220, 64}, "save_notice_ok", Look::kAction, 24);
     kit::bindClose(ok, *dialog.panel);
 

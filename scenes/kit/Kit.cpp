@@ -81,39 +81,39 @@ engine::ScrollList& scrollList(GameObject& parent, const std::string& name, Rect
     return engine::ScrollList::create(parent, name, r, horizontal);
 }
 
-Modal modal(GameObject& parent, const std::string& name, const ModalSpec& spec) {
+Modal modal(GameObject& parent, const std::string& name, const ModalSpec& options) {
     engine::World& world = parent.world();
     Modal m;
     // Its own layer, so the dim covers every canvas of the screen, HUD included.
-    engine::Canvas& layer = engine::UiFactory::canvas(world, name, spec.layer, &parent);
+    engine::Canvas& layer = engine::UiFactory::canvas(world, name, options.layer, &parent);
     GameObject& root = layer.gameObject();
     m.root = &root;
-    engine::Image& dim = engine::UiFactory::panel(root, "Dim", engine::Canvas::kScreen, spec.dim, 0);
+    engine::Image& dim = engine::UiFactory::panel(root, "Dim", engine::Canvas::kScreen, options.dim, 0);
     dim.raycastTarget = true;  // swallows every tap meant for what is behind
 
-    const float outer = spec.width + 2 * spec.padding;
+    const float outer = options.width + 2 * options.padding;
     engine::Image& card =
         engine::UiFactory::panel(root, "Card", Rect::centered({640, 360}, outer, 200), Look::kCard, 22);
     auto& layout = card.gameObject().addComponent<engine::LayoutGroup>();
     layout.axis = engine::LayoutGroup::Axis::Column;
-    layout.gap = spec.gap;
-    layout.padding = spec.padding;
+    layout.gap = options.gap;
+    layout.padding = options.padding;
     layout.fitContent = true;
     layout.keep = engine::Anchor::Center;
-    layout.minSize = {spec.width, 0};
+    layout.minSize = {options.width, 0};
     m.body = &card.gameObject();
-    if (!spec.titleKey.empty())
-        m.title =
-            &text(card.gameObject(), "Title", {0, 0, spec.width, 48}, spec.titleKey, Look::style(TextRole::Heading));
+    if (!options.titleKey.empty())
+        m.title = &text(card.gameObject(), "Title", {0, 0, options.width, 48}, options.titleKey,
+                        Look::style(TextRole::Heading));
 
     engine::Panel& panel = root.addComponent<engine::Panel>();
-    panel.bindingName = spec.bindingName.empty() ? name : spec.bindingName;
-    panel.closable = spec.closable;
+    panel.bindingName = options.bindingName.empty() ? name : options.bindingName;
+    panel.closable = options.closable;
     m.panel = &panel;
 
     auto& frame = root.addComponent<ModalFrame>();
     frame.card = &card;
-    if (spec.closable) {
+    if (options.closable) {
         engine::Button& close = engine::UiFactory::button(root, "Close", {0, 0, 56, 56}, "", Look::kSteel);
         close.cornerRadius = 28;
         engine::Label& x =

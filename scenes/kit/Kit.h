@@ -108,7 +108,7 @@ struct Modal {
 
 // A modal panel named `name`, hidden until opened. Its card sits in the middle of the screen
 // and grows with what is added to `body`; the close control sits on its top right corner.
-Modal modal(engine::GameObject& parent, const std::string& name, const ModalSpec& spec = {});
+Modal modal(engine::GameObject& parent, const std::string& name, const ModalSpec& options = {});
 // A row inside a modal's body (or any group): children side by side, `gap` apart.
 engine::LayoutGroup& row(engine::GameObject& parent, const std::string& name, float gap = 24);
 

@@ -133,9 +133,9 @@ void buildBottomBar(GameObject& root, WorldTransfer& map) {
 }
 
 engine::Panel& buildInfoPanel(GameObject& parent, WorldTransfer& map) {
-    kit::ModalSpec spec;
-    spec.width = 600;
-    kit::Modal m = kit::modal(parent, "InfoPanel", spec);
+    kit::ModalSpec options;
+    options.width = 600;
+    kit::Modal m = kit::modal(parent, "InfoPanel", options);
     engine::Label& name =
         kit::label(*m.body, "nam_town", {0, 0, 600, 44}, "", Look::style(TextRole::Heading, Look::kGold));
     map.nam_town = &name.gameObject().addComponent<Project::UI::Core::Localization::LocalizedLabel>();
