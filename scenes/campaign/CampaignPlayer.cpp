@@ -23,7 +23,8 @@ constexpr int kSearchHours = 12;
 // flamethrower is left out: its flame cannot reach a walker held at the far end of a lane,
 // and the fight bot does not put it away for that.
 constexpr std::array<int, 3> kWeaponPlan = {1, 5, 10};
-// Cartridges the bot wants for the weapon it takes into a fight.
+// Cartridges the bot wants for the weapon it takes into a fight, bought with the money the
+// upgrades leave.
 constexpr int kWantedCartridges = 60;
 // The longest a fight may take before the player gives up on it, in seconds of play, and
 // the time after which the expert takes over from a novice that cannot end it.
@@ -31,6 +32,8 @@ constexpr double kLongestFight = 900;
 constexpr double kNoviceGivesUp = 300;
 // Fights played in an easier town, for its pay, after the player's own town beat it.
 constexpr int kEarningFights = 6;
+// Money the player keeps back from cartridges, for the next repair.
+constexpr int kMoneyKept = 300;
 
 }  // namespace
 
@@ -333,7 +336,7 @@ std::string CampaignPlayer::town() {
         travelTo_ = t + 1;
         return must("Townscript.BackToWorld");
     }
-    if (std::string e = shop(); !e.empty()) return "shop: " + e;
+    if (std::string e = shop(earning); !e.empty()) return "shop: " + e;
     if (std::string e = upgradeBarricade(); !e.empty()) return "barricade upgrade: " + e;
     if (std::string e = loadout(); !e.empty()) return "loadout: " + e;
     if (std::string e = plan(); !e.empty()) return "plan: " + e;
@@ -481,7 +484,7 @@ std::string CampaignPlayer::exchange() {
     return {};
 }
 
-std::string CampaignPlayer::shop() {
+std::string CampaignPlayer::shop(bool earning) {
     Record r = record();
     if (std::string e = must("WeaponShopPanel.Open"); !e.empty()) return e;
     hands_.frames(2);
@@ -495,30 +498,30 @@ std::string CampaignPlayer::shop() {
         }
         break;  // the list is bought in order
     }
-    // Ammunition for the best weapon owned, then upgrades with what is left.
-    int best = 0;
-    for (int w : kWeaponPlan)
-        if (r.owned[static_cast<size_t>(w)]) best = w;
-    if (best) {
-        if (std::string e = must("Upgrade_weapon.Upload_data(" + std::to_string(best) + ")"); !e.empty()) return e;
-        // Cartridges are spent in a fight, upgrades stay: at most half the money goes on them.
-        const int keep = number("money").value_or(0) / 2;
-        for (int i = 0; i < 8; ++i) {
-            const int held = number("countammo").value_or(0);
-            const int price = number("ammoprice").value_or(1 << 30);
-            const int money = number("money").value_or(0);
-            if (held >= kWantedCartridges || money - price < std::max(200, keep)) break;
-            if (std::string e = must("Upgrade_weapon.BuyAmmo"); !e.empty()) return e;
-        }
-    }
+    // Upgrades stay, cartridges are spent: the basic weapon's next level first (unless the
+    // barricade's is cheaper: its turn comes on its own screen), then cartridges for the best
+    // weapon with what is left, none while earning in an easier town, where the basic
+    // weapon does.
     if (std::string e = must("Upgrade_weapon.Upload_data(0)"); !e.empty()) return e;
     for (int i = 0; i < 4; ++i) {
         const int price = number("upgradeprice").value_or(1 << 30);
         const int money = number("money").value_or(0);
         const int barricadePrice = r.barricadeLevel < 8 ? r.barricadeLevel * 3000 : 1 << 30;
-        // The cheaper of the two upgrades first; the barricade's turn comes on its screen.
         if (money < price || barricadePrice < price) break;
         if (std::string e = must("Upgrade_weapon.UpgradeGun"); !e.empty()) return e;
+    }
+    int best = 0;
+    for (int w : kWeaponPlan)
+        if (r.owned[static_cast<size_t>(w)]) best = w;
+    if (best && !earning) {
+        if (std::string e = must("Upgrade_weapon.Upload_data(" + std::to_string(best) + ")"); !e.empty()) return e;
+        for (int i = 0; i < 8; ++i) {
+            const int held = number("countammo").value_or(0);
+            const int price = number("ammoprice").value_or(1 << 30);
+            const int money = number("money").value_or(0);
+            if (held >= kWantedCartridges || money - price < kMoneyKept) break;
+            if (std::string e = must("Upgrade_weapon.BuyAmmo"); !e.empty()) return e;
+        }
     }
     if (std::string e = mustName("SaveData"); !e.empty()) return e;
     hands_.frames(2);

@@ -65,7 +65,7 @@ private:
     std::string repair(bool& pending);
     std::string search();
     std::string exchange();
-    std::string shop();
+    std::string shop(bool earning);
     std::string upgradeBarricade();
     std::string loadout();
     std::string plan();

@@ -27,10 +27,6 @@ using scenes::art::TownArt;
 namespace {
 
 // A label for a value the game writes (no string table holds it).
-engine::Label& valueLabel(GameObject& parent, const std::string& name, Rect r, const engine::TextStyle& style) {
-    return kit::label(parent, name, r, "", style);
-}
-
 constexpr float kCardW = 196, kCardH = 214;
 
 // A card "Card{n}": its face "Face" (the control bound to CardLevelView.StartLevel), the
@@ -44,13 +40,14 @@ CardLevelView& card(GameObject& parent, int n, Rect r) {
     engine::Button& face = UiFactory::button(o, "Face", {0, 0, r.w, r.h}, "", Color::rgb(0x2E, 0x3A, 0x4E), 20);
     engine::bind<&CardLevelView::StartLevel>(face, view);
     kit::text(o, "Caption", {0, 8, r.w, 24}, "map_level", TownUi::style(18, TownUi::kQuiet));
-    view.levelNumberText =
-        &valueLabel(o, "levelNumberText", {0, 30, r.w, 60}, TownUi::style(50, Color::white(), TextAlign::Center, true));
+    view.levelNumberText = &TownUi::valueLabel(o, "levelNumberText", {0, 30, r.w, 60},
+                                               TownUi::style(50, Color::white(), TextAlign::Center, true));
     kit::picture(o, "coinIcon", {22, 100, 30, 30}, TownArt::kCoin);
-    view.coinsText = &valueLabel(o, "coinsText", {58, 100, 110, 30}, TownUi::style(22, TownUi::kGold, TextAlign::Left));
+    view.coinsText =
+        &TownUi::valueLabel(o, "coinsText", {58, 100, 110, 30}, TownUi::style(22, TownUi::kGold, TextAlign::Left));
     kit::picture(o, "ticketIcon", {22, 134, 30, 30}, TownArt::kTicket);
     view.ticketsText =
-        &valueLabel(o, "ticketsText", {58, 134, 110, 30}, TownUi::style(22, Color::white(), TextAlign::Left));
+        &TownUi::valueLabel(o, "ticketsText", {58, 134, 110, 30}, TownUi::style(22, Color::white(), TextAlign::Left));
     // The won stamp lies under the gas reward: it shows once the level is won and the gas
     // reward is hidden.
     kit::text(o, "Won", {0, 170, r.w, 34}, "map_won",
@@ -58,8 +55,8 @@ CardLevelView& card(GameObject& parent, int n, Rect r) {
     engine::Image& gas = UiFactory::panel(o, "gasObject", {12, 168, r.w - 24, 38}, Color::rgb(0x4A, 0x2A, 0x22), 10);
     gas.raycastTarget = false;
     kit::picture(gas.gameObject(), "gasIcon", {10, 4, 30, 30}, TownArt::kGas);
-    view.gasText = &valueLabel(gas.gameObject(), "gasText", {46, 4, 110, 30},
-                               TownUi::style(22, Color::rgb(0xFF, 0x9A, 0x7A), TextAlign::Left, true));
+    view.gasText = &TownUi::valueLabel(gas.gameObject(), "gasText", {46, 4, 110, 30},
+                                       TownUi::style(22, Color::rgb(0xFF, 0x9A, 0x7A), TextAlign::Left, true));
     view.gasObject = &gas.gameObject();
     // The cover of a locked level: over the whole card, it takes every press aimed at it.
     engine::Image& cap = UiFactory::panel(o, "cap", {0, 0, r.w, r.h}, Color::rgb(0x0A, 0x0C, 0x12, 0xE4), 14);

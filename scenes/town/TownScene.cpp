@@ -45,10 +45,6 @@ using scenes::art::TownArt;
 namespace {
 
 // A label for a value the game writes (no string table holds it).
-engine::Label& valueLabel(GameObject& parent, const std::string& name, Rect r, const engine::TextStyle& style) {
-    return kit::label(parent, name, r, "", style);
-}
-
 constexpr int kPrice = 100;  // money per hit-point step
 constexpr std::array<int, 6> kHouses = {10, 11, 12, 13, 12, 13};
 constexpr float kHouseW = TownArt::kHouseWidth, kHouseH = TownArt::kHouseHeight;
@@ -106,7 +102,7 @@ void house(GameObject& screen, Townscript& town, int townNumber, int i, Rect r) 
     engine::Image& tag = UiFactory::panel(o, "HoursTag", {r.w - 64, 0, 62, 30}, Color::rgb(0x12, 0x14, 0x1A, 0xD8), 12);
     tag.raycastTarget = false;
     kit::picture(o, "HoursIcon", {r.w - 60, 4, 22, 22}, TownArt::kClock);
-    valueLabel(o, "Hours", {r.w - 36, 0, 30, 30}, TownUi::style(20, Color::white(), TextAlign::Center, true));
+    TownUi::valueLabel(o, "Hours", {r.w - 36, 0, 30, 30}, TownUi::style(20, Color::white(), TextAlign::Center, true));
 }
 
 GameObject& townScreen(GameObject& root, Townscript& town, int t, bool shown) {
@@ -125,8 +121,8 @@ engine::Label& chip(GameObject& bar, const std::string& name, float x, float w, 
     engine::Image& back = UiFactory::panel(bar, name + "Chip", {x, 10, w, 44}, Color::rgb(0x0A, 0x0C, 0x10, 0xB0), 22);
     back.raycastTarget = false;
     kit::picture(back.gameObject(), "Icon", {4, 4, 36, 36}, icon);
-    return valueLabel(back.gameObject(), name, {44, 0, w - 52, 44},
-                      TownUi::style(24, Color::white(), TextAlign::Left, true));
+    return TownUi::valueLabel(back.gameObject(), name, {44, 0, w - 52, 44},
+                              TownUi::style(24, Color::white(), TextAlign::Left, true));
 }
 
 void topBar(GameObject& root, Townscript& town, int location) {
@@ -187,7 +183,7 @@ void bottomBar(GameObject& root, Townscript& town) {
     GameObject& b = bar.gameObject();
     const engine::Ref<Townscript> ref(&town);
     kit::picture(b, "HoursIcon", {14, 16, 52, 52}, TownArt::kClock);
-    town.ui = &valueLabel(b, "ui", {70, 6, 60, 50}, TownUi::style(40, Color::white(), TextAlign::Left, true));
+    town.ui = &TownUi::valueLabel(b, "ui", {70, 6, 60, 50}, TownUi::style(40, Color::white(), TextAlign::Left, true));
     kit::text(b, "HoursCaption", {70, 54, 150, 26}, "town_hours_left",
               TownUi::style(17, TownUi::kQuiet, TextAlign::Left));
 
@@ -200,15 +196,16 @@ void bottomBar(GameObject& root, Townscript& town) {
     kit::text(b, "RepairCaption", {410, 4, 360, 24}, "town_repair", TownUi::style(18, TownUi::kQuiet, TextAlign::Left));
     engine::Button& down = UiFactory::button(b, "DownHpButton", {410, 30, 52, 52}, "-", TownUi::kEntry, 34);
     engine::bind<&Townscript::Down>(down, town);
-    town.ui1 = &valueLabel(b, "ui1", {464, 30, 44, 52}, TownUi::style(30, Color::white(), TextAlign::Center, true));
+    town.ui1 =
+        &TownUi::valueLabel(b, "ui1", {464, 30, 44, 52}, TownUi::style(30, Color::white(), TextAlign::Center, true));
     engine::Button& up = UiFactory::button(b, "UpHpButton", {510, 30, 52, 52}, "+", TownUi::kEntry, 34);
     engine::bind<&Townscript::Up>(up, town);
     kit::picture(b, "HpIcon", {572, 38, 36, 36}, TownArt::kShield);
-    town.barhpup = &valueLabel(b, "barhpup", {610, 30, 60, 52},
-                               TownUi::style(26, Color::rgb(0x8A, 0xE0, 0x8A), TextAlign::Left, true));
+    town.barhpup = &TownUi::valueLabel(b, "barhpup", {610, 30, 60, 52},
+                                       TownUi::style(26, Color::rgb(0x8A, 0xE0, 0x8A), TextAlign::Left, true));
     kit::picture(b, "PriceIcon", {672, 38, 36, 36}, TownArt::kCoin);
-    town.PriceBarricadeHpText = &valueLabel(b, "PriceBarricadeHpText", {710, 30, 80, 52},
-                                            TownUi::style(26, TownUi::kGold, TextAlign::Left, true));
+    town.PriceBarricadeHpText = &TownUi::valueLabel(b, "PriceBarricadeHpText", {710, 30, 80, 52},
+                                                    TownUi::style(26, TownUi::kGold, TextAlign::Left, true));
     engine::Button& confirm =
         kit::button(b, "ConfirmUpHpButton", {794, 24, 150, 60}, "town_buy", Color::rgb(0x3A, 0x6A, 0xB0), 24);
     engine::bind<&Townscript::ConfirmUpHp>(confirm, town);
@@ -234,7 +231,8 @@ engine::Label& foundCell(GameObject& row, const Row& cell) {
     GameObject& r = back.gameObject();
     kit::picture(r, "Icon", {8, 8, 52, 52}, cell.icon);
     kit::text(r, "Caption", {66, 4, 140, 60}, cell.key, TownUi::style(18, TownUi::kQuiet, TextAlign::Left));
-    return valueLabel(r, cell.name, {180, 4, 82, 60}, TownUi::style(30, Color::white(), TextAlign::Right, true));
+    return TownUi::valueLabel(r, cell.name, {180, 4, 82, 60},
+                              TownUi::style(30, Color::white(), TextAlign::Right, true));
 }
 
 void searchResult(GameObject& root, Townscript& town) {
@@ -297,8 +295,8 @@ engine::Panel& exchangePanel(GameObject& root, Townscript& town) {
     kit::picture(gas.gameObject(), "GasIcon", {0, 0, 36, 36}, TownArt::kGas);
     kit::text(gas.gameObject(), "GasCaption", {0, 0, 180, 36}, "town_gas_held",
               TownUi::style(20, TownUi::kQuiet, TextAlign::Left));
-    town.gasfr = &valueLabel(gas.gameObject(), "gasfr", {0, 0, 120, 36},
-                             TownUi::style(24, Color::white(), TextAlign::Left, true));
+    town.gasfr = &TownUi::valueLabel(gas.gameObject(), "gasfr", {0, 0, 120, 36},
+                                     TownUi::style(24, Color::white(), TextAlign::Left, true));
     return *m.panel;
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/town/TownUi.h"
 
+#include "scenes/kit/Kit.h"
+
 namespace scenes::town {
 
 engine::TextStyle TownUi::style(float size, engine::Color color, engine::TextAlign align, bool bold) {
@@ -12,6 +14,11 @@ engine::TextStyle TownUi::style(float size, engine::Color color, engine::TextAli
     s.outline = size >= 28 ? 2.f : 1.f;
     s.outlineColor = Look::kOutline;
     return s;
+}
+
+engine::Label& TownUi::valueLabel(engine::GameObject& parent, const std::string& name, engine::Rect r,
+                                  const engine::TextStyle& style) {
+    return kit::label(parent, name, r, "", style);
 }
 
 }  // namespace scenes::town

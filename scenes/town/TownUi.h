@@ -3,9 +3,16 @@
 // the game.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/render/Painter.h"
 #include "scenes/kit/Look.h"
+
+namespace engine {
+class GameObject;
+class Label;
+}  // namespace engine
 
 namespace scenes::town {
 
@@ -21,6 +28,10 @@ struct TownUi {
     // A text style of the kit's look at `size`, in `color`, aligned.
     static engine::TextStyle style(float size, engine::Color color = Look::kText,
                                    engine::TextAlign align = engine::TextAlign::Center, bool bold = false);
+
+    // A label that the screen fills in later (a count, a price): empty until then.
+    static engine::Label& valueLabel(engine::GameObject& parent, const std::string& name, engine::Rect r,
+                                     const engine::TextStyle& style);
 };
 
 }  // namespace scenes::town
