@@ -1,5 +1,6 @@
 #include "game/battle/spawner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -16,6 +17,7 @@
 #include "game/battle/PlayerManager.h"
 #include "game/core/boot/SceneIds.h"
 #include "game/core/progress/ProcessingProgress.h"
+#include "game/core/progress/SavedRanges.h"
 #include "game/core/progress/SlashList.h"
 #include "game/core/staticdata/StaticDataHandler.h"
 #include "game/services/AnalyticsModule.h"
@@ -242,6 +244,14 @@ int spawner::BarricadeHealth() const {
     return b ? b->health : 0;
 }
 
+int spawner::SavedBarricadeHealth(ProcessingProgress& P, bool firstLaunch) const {
+    using Corvane::Core::Progress::SavedLimits;
+    const int health = BarricadeHealth();
+    if (!firstLaunch) return health;
+    const int level = std::clamp(P.upgrade_barricade(), 1, SavedLimits::kMaxBarricadeLevel);
+    return std::min(health, SavedLimits::kHitPointsPerLevel * level);
+}
+
 void spawner::Save(int a) {
     ProcessingProgress* progress = loadedProgress();
     if (!progress) {
@@ -249,7 +259,8 @@ void spawner::Save(int a) {
         return;
     }
     ProcessingProgress& P = *progress;
-    if (P.Ferst_launch() == 1) {
+    const bool firstLaunch = P.Ferst_launch() == 1;
+    if (firstLaunch) {
         AnalyticsModule::TargetTutorialFirst();
         P.Ferst_launch() = 2;
     }
@@ -271,7 +282,7 @@ void spawner::Save(int a) {
     AnalyticsModule::TargetLevel(P.CurrentLevel());
     TownPeople = Helpers::writeSlashList(std::vector<int32_t>(TownPeople0.begin(), TownPeople0.end()));
     if (Country == 1) P.TownPeople0() = TownPeople;
-    P.BarricadHp() = BarricadeHealth();
+    P.BarricadHp() = SavedBarricadeHealth(P, firstLaunch);
     P.Money() = addClamped(moneyall, coinsPaid);
     P.SaveProgressData();
 }
@@ -303,10 +314,11 @@ void spawner::NextsceneLose() {
         world().loadScene(SceneIds::kTown);
         return;
     }
-    progress->BarricadHp() = BarricadeHealth();
+    const bool firstLaunch = progress->Ferst_launch() == 1;
+    progress->BarricadHp() = SavedBarricadeHealth(*progress, firstLaunch);
     SaveAmmo();
     progress->People_position() = "0000";
-    if (progress->Ferst_launch() == 1) progress->Ferst_launch() = 2;
+    if (firstLaunch) progress->Ferst_launch() = 2;
     progress->SaveProgressData();
     world().loadScene(SceneIds::kTown);
 }

@@ -22,6 +22,9 @@ class Canvas;
 class Animator;
 class SpriteRenderer;
 }  // namespace engine
+namespace Corvane::Core::Progress {
+class ProcessingProgress;
+}  // namespace Corvane::Core::Progress
 
 class spawner : public engine::Component {
 public:
@@ -102,6 +105,9 @@ public:
 private:
     // The barricade's hit points, 0 when it is gone.
     int BarricadeHealth() const;
+    // The hit points the record keeps: the first fight lends a stronger barricade than the
+    // one the save holds, and the save keeps only what its own barricade can hold.
+    int SavedBarricadeHealth(Corvane::Core::Progress::ProcessingProgress& P, bool firstLaunch) const;
     void LeaveFight(int multiplier);
     void SaveAmmo();
     void ShowCountdown();

@@ -1,5 +1,6 @@
 #include "scenes/battle/BattleField.h"
 
+#include <array>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -14,6 +15,7 @@
 #include "game/battle/SpriteScaler.h"
 #include "game/battle/Weapon.h"
 #include "game/battle/spawner.h"
+#include "game/battle/zommbi.h"
 #include "scenes/art/BackgroundArt.h"
 #include "scenes/art/BarricadeArt.h"
 #include "scenes/art/BattleArt.h"
@@ -244,12 +246,22 @@ Traps& traps(World& world) {
     return *BattleTraps::addTrapField(world, &world.createObject("battle_spots"), layout).traps;
 }
 
+// Hit points of the battle scene's enemies against the templates' own, by kind. The first
+// fight meets every kind as the templates have it; the towns' fights send the kinds that only
+// the later towns send (the bloated, runner, armoured, brute, spitter and giant) hardened, so
+// that those towns want the weapons and upgrades bought on the way. The first towns' kinds
+// (walker, crawler, child) stay as they are.
+constexpr std::array<float, EnemyTemplates::kKinds> kTownHitPoints = {1, 1, 2.f, 2.f, 2.f, 1, 2.f, 2.f, 2.f};
+
 // Every enemy groans as it falls: its template gets the sound its behaviour plays then.
-std::vector<engine::TemplatePtr> enemies() {
+std::vector<engine::TemplatePtr> enemies(bool firstFight) {
     std::vector<engine::TemplatePtr> out;
-    for (const engine::TemplatePtr& kind : EnemyTemplates::makeAll()) {
-        out.push_back(engine::makeTemplate(kind->name, [kind](GameObject& root) {
+    const std::vector<engine::TemplatePtr> kinds = EnemyTemplates::makeAll();
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        const float hitPoints = firstFight ? 1.f : kTownHitPoints[k];
+        out.push_back(engine::makeTemplate(kinds[k]->name, [kind = kinds[k], hitPoints](GameObject& root) {
             kind->build(root);
+            if (auto* z = root.getComponent<zommbi>()) z->HP *= hitPoints;
             root.addComponent<engine::AudioSource>().clip = "enemy_fall";
         }));
     }
@@ -260,7 +272,7 @@ spawner& director(World& world, bool firstFight, engine::SpriteRenderer& bg, con
     GameObject& s = point(world, "spawn", L::kSpawn);
     auto& d = s.addComponent<spawner>();
     d.isFirstFight = firstFight;
-    d.prefzomby = enemies();
+    d.prefzomby = enemies(firstFight);
     d.reference = &bg;
     for (int t = 0; t < 6; ++t)
         d.ImageRef[static_cast<size_t>(t)] =

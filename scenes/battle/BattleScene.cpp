@@ -1,5 +1,7 @@
 #include "scenes/battle/BattleScene.h"
 
+#include <array>
+
 #include "engine/render/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,11 +21,16 @@ namespace scenes::battle {
 
 namespace {
 
+// Enemies of one fight by town: each town sends a larger crowd than the one before, so that
+// the weapons, upgrades and traps bought on the way are needed to hold the next town.
+constexpr std::array<int, 6> kEnemiesPerTown = {20, 36, 54, 70, 86, 100};
+
 void buildFight(engine::World& world, bool firstFight) {
     const FieldParts field = BattleField::build(world, firstFight);
     const HudParts hud = BattleHud::build(world, field, firstFight);
 
     spawner& d = *field.director;
+    d.zombicount = kEnemiesPerTown;
     d.maincanvas = hud.canvas;
     d.tiketsText = hud.tickets;
     d.coin = hud.coin;

@@ -29,6 +29,8 @@ constexpr int kWantedCartridges = 60;
 // the time after which the expert takes over from a novice that cannot end it.
 constexpr double kLongestFight = 900;
 constexpr double kNoviceGivesUp = 300;
+// Fights played in an easier town, for its pay, after the player's own town beat it.
+constexpr int kEarningFights = 6;
 
 }  // namespace
 
@@ -295,13 +297,20 @@ std::string CampaignPlayer::town() {
     // Three defeats in a row: back to the town before, to earn with levels it has won there.
     if (homeTown_ < 0 && defeatsInARow_ >= 3 && t > 0) {
         homeTown_ = t;
-        earnUntil_ = played_ + 4;
+        earnUntil_ = played_ + kEarningFights;
         defeatsInARow_ = 0;
         travelTo_ = t - 1;
         return must("Townscript.BackToWorld");
     }
     const bool earning = homeTown_ >= 0 && homeTown_ != t;
-    if (homeTown_ >= 0 && (!earning || played_ >= earnUntil_ || defeatsInARow_ >= 3)) {
+    // Losing where it came to earn as well: one town further back, down to the first.
+    if (earning && defeatsInARow_ >= 2 && t > 0) {
+        earnUntil_ = played_ + kEarningFights;
+        defeatsInARow_ = 0;
+        travelTo_ = t - 1;
+        return must("Townscript.BackToWorld");
+    }
+    if (homeTown_ >= 0 && (!earning || played_ >= earnUntil_)) {
         const int home = homeTown_;
         homeTown_ = -1;
         if (earning) {
@@ -492,11 +501,13 @@ std::string CampaignPlayer::shop() {
         if (r.owned[static_cast<size_t>(w)]) best = w;
     if (best) {
         if (std::string e = must("Upgrade_weapon.Upload_data(" + std::to_string(best) + ")"); !e.empty()) return e;
+        // Cartridges are spent in a fight, upgrades stay: at most half the money goes on them.
+        const int keep = number("money").value_or(0) / 2;
         for (int i = 0; i < 8; ++i) {
             const int held = number("countammo").value_or(0);
             const int price = number("ammoprice").value_or(1 << 30);
             const int money = number("money").value_or(0);
-            if (held >= kWantedCartridges || money < price + 200) break;
+            if (held >= kWantedCartridges || money - price < std::max(200, keep)) break;
             if (std::string e = must("Upgrade_weapon.BuyAmmo"); !e.empty()) return e;
         }
     }

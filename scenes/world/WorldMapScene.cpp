@@ -19,15 +19,11 @@
 #include "scenes/world/TownToggle.h"
 #include "scenes/world/WorldMapArt.h"
 
-// What a player needs to reach each town, from first wins alone (each level pays its gas once,
-// on its first win: 5 a level in town 0's first ten levels, 6 in town 1's, 7 in town 2's...):
-//   town 1:  25 gas, five first wins in town 0;
-//   town 2: 100 gas, town 0's first ten levels (50) and nine of town 1 (54);
-//   town 3: 170 gas, the first ten levels of towns 0 and 1 (110) and nine of town 2 (63);
-//   town 4: 250 gas, the first ten of towns 0 to 2 (180) and nine of town 3 (72);
-//   town 5: 340 gas, the first ten of towns 0 to 3 (260) and nine of town 4 (81).
-// Later level groups pay more, and house searches add gas too, so a player who stays longer
-// in a town moves on sooner.
+// What a player needs to reach each town. Gas comes from first wins (each level pays its gas
+// once: 5 to 11 a level in town 0, rising by a gas a town), house searches (about 40 a town)
+// and tickets (10 a ticket). Each need lies where a player who wins the levels in order
+// stands at about the 30th level of the town before: a town is left once most of it is won.
+//   town 1:  250 gas;  town 2:  640;  town 3: 1070;  town 4: 1540;  town 5: 2050.
 
 namespace scenes::world {
 

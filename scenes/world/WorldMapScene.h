@@ -21,7 +21,7 @@ namespace scenes::world {
 
 // Gas that must be held to travel to each town. Gas comes from first wins (5 to 16 a level,
 // rising with the town and the level group) and from house searches; see WorldMapScene.cpp.
-inline constexpr std::array<int32_t, 6> kTownsGas = {0, 25, 100, 170, 250, 340};
+inline constexpr std::array<int32_t, 6> kTownsGas = {0, 250, 640, 1070, 1540, 2050};
 
 void buildWorldMapScene(engine::World& world);
 

@@ -46,9 +46,10 @@ struct SurvivorGun {
 class SurvivorSquad {
 public:
     // The ranger's rifle, the mechanic's shotgun, the medic's submachine gun, the veteran's
-    // pistol.
+    // pistol. A squad helps hold its lanes but does not hold them alone: it is lost with a
+    // lost fight and only found again in houses, so a fight must stay winnable without it.
     static constexpr std::array<SurvivorGun, 4> kGuns{
-        {{70, 0.8f, 5, 2.5f}, {95, 0.6f, 4, 3.f}, {28, 3.f, 20, 2.5f}, {40, 1.5f, 8, 1.5f}}};
+        {{35, 0.8f, 5, 2.5f}, {48, 0.6f, 4, 3.f}, {14, 3.f, 20, 2.5f}, {20, 1.5f, 8, 1.5f}}};
 
     // Builds the four survivors under `parent`; `bullet` is their projectile (empty: the
     // survivors' own tracer, BattleEffects::makeSurvivorShotTemplate).

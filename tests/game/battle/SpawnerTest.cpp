@@ -375,6 +375,36 @@ TEST(SpawnerRewardsMore, TheBarricadesHitPointsAreSavedAndZeroWhenItIsGone) {
     }
 }
 
+// The first fight lends a barricade of 175 hit points; the save keeps no more than the
+// player's own barricade holds (50 a level), after a victory as after a defeat.
+TEST(SpawnerRewardsMore, TheFirstFightSavesNoMoreHitPointsThanTheSavedBarricadeHolds) {
+    struct Case {
+        bool firstFight;
+        bool won;
+        int level;
+        int left;
+        int saved;
+    };
+    for (const Case& c : {Case{true, true, 1, 175, 50}, Case{true, false, 1, 120, 50}, Case{true, true, 1, 30, 30},
+                          Case{true, true, 3, 175, 150}, Case{false, true, 1, 45, 45}}) {
+        SCOPED_TRACE(std::to_string(c.firstFight) + " " + std::to_string(c.won) + " " + std::to_string(c.left));
+        BattleFixture f;
+        if (!c.firstFight) f.afterFirstFight(0);
+        f.record().upgrade_barricade = c.level;
+        Barricada& b = f.addBarricade();
+        f.addPlayer();
+        auto d = f.addDirector([&](spawner& s) { s.isFirstFight = c.firstFight; });
+        f.frames(1);
+        b.health = c.left;
+        if (c.won)
+            d.director->Nextscene();
+        else
+            d.director->NextsceneLose();
+        EXPECT_EQ(f.record().BarricadHp, c.saved);
+        EXPECT_EQ(f.store().getInt("BarricadHp"), c.saved);
+    }
+}
+
 // ---- population
 
 TEST(SpawnerPopulation, AVictoryTakesTheFightsEnemiesOffTheTown) {

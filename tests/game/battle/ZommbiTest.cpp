@@ -293,7 +293,7 @@ TEST_F(ZommbiHits, ExactlyZeroHitPointsIsStillAlive) {
     EXPECT_FALSE(z.gameObject().getComponent<engine::BoxCollider2D>()->enabled());
     EXPECT_TRUE(animatorOf(z)->getBool("death"));
     // The director heard of the kill: its labels show the level's reward.
-    EXPECT_EQ(d.coins->text(), "200");
+    EXPECT_EQ(d.coins->text(), "140");
     EXPECT_EQ(d.tickets->text(), "1");
     EXPECT_EQ(f.world().findWithTag("zoombi"), nullptr);
 }
