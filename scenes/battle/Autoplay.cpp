@@ -15,6 +15,7 @@
 #include "game/battle/Weapon.h"
 #include "game/battle/zommbi.h"
 #include "scenes/battle/AvatarBounds.h"
+#include "scenes/battle/ProjectileTemplates.h"
 
 namespace scenes {
 namespace {
@@ -29,8 +30,19 @@ constexpr float kComfortableAngle = Weapon::kMaxAim - 3;
 constexpr float kHitTolerance = 0.3f;
 // Reference-pixel margin inside the screen's right edge: walkers beyond it cannot be hit yet.
 constexpr float kScreenRight = 1280 - 24;
-// A flamethrower's puffs burn out after a few units.
+// A flame whose puffs' range is not known burns out after a few units.
 constexpr float kFlameReach = 5.5f;
+// A weapon put away for its short reach comes back once a target is this far inside it, so
+// that a walker at the edge of the reach does not flip the weapons to and fro.
+constexpr float kReachMargin = 0.5f;
+// Seconds between a switch for reach and the next one.
+constexpr float kReachSwitchCooldown = 1.f;
+// The novice's moment of doubt, beyond its reaction time, before it switches for reach.
+constexpr float kNoviceSwitchDoubt = 0.5f;
+// Urgency given to a target beyond the reach of the weapon in hand: any other comes first.
+constexpr float kBeyondReach = 1000;
+// Seconds to the barricade of a walker held short of it (a sprung bear trap): it comes last.
+constexpr float kHeldSeconds = 1000;
 // Seconds of urgency that a new target must gain before the bot turns away from its target.
 constexpr float kStickiness = 1.0f;
 // Reference-pixel line above the weapon switch and the ammunition panel at the bottom.
@@ -63,11 +75,64 @@ float secondsToBarricade(const zommbi& z, Vec2 at) {
     if (z.IsAttacking()) return 0;
     const engine::GameObject* end = z.point[1].get();
     if (!end) return std::numeric_limits<float>::max();  // not on its lane yet
-    if (!z.walk) return 0;
+    // Stopped short of its lane's end: held where it stands, no threat to the barricade. At
+    // the end, or chasing the avatar once the barricade is gone, it is as close as can be.
+    if (!z.walk) return z.PointIndex() < 2 ? kHeldSeconds : 0;
     return std::max(0.f, at.x - end->transform().position2().x) / std::max(z.walkSpeed, 0.1f);
 }
 
+// How far from the gun a shot of the weapon still hits: the muzzle plus the puff's burn for a
+// flame, unlimited for shots that fly until they leave the field.
+float reachOf(const Weapon& weapon) {
+    if (!weapon.flame) return std::numeric_limits<float>::max();
+    float puff = battle::ProjectileTemplates::reach(weapon.typegun);
+    if (puff <= 0) puff = kFlameReach;
+    const float muzzle = weapon.firepoint
+                             ? Vec2::distance(weapon.firepoint->transform().position2(), weapon.transform().position2())
+                             : 0.f;
+    return muzzle + puff;
+}
+
+// Whether a shot of the weapon reaches the enemy, less `margin`, once the avatar has walked
+// along the barricade to line it up: the arc is narrow, so only the distance ahead counts.
+bool withinReach(const Weapon& weapon, Vec2 gunAt, const engine::GameObject& enemy, float margin) {
+    if (!weapon.flame) return true;
+    const float ahead = (centreOf(enemy).x - gunAt.x) / std::cos(kComfortableAngle * engine::kDegToRad);
+    return ahead < reachOf(weapon) - margin;
+}
+
+bool anyWithinReach(const Weapon& weapon, Vec2 gunAt, const std::vector<engine::GameObject*>& enemies, float margin) {
+    return std::any_of(enemies.begin(), enemies.end(),
+                       [&](const engine::GameObject* e) { return withinReach(weapon, gunAt, *e, margin); });
+}
+
 }  // namespace
+
+std::vector<engine::GameObject*> AutoplayBot::enemiesOnScreen() {
+    const engine::CameraView view = engine::Camera::main(world());
+    std::vector<engine::GameObject*> seen;
+    for (engine::GameObject* e : world().findAllWithTag("zoombi")) {
+        const auto* z = e->getComponent<zommbi>();
+        if (!z || z->dead) continue;
+        const Vec2 at = view.worldToScreen(centreOf(*e));
+        if (at.x >= 0 && at.x <= kScreenRight) seen.push_back(e);
+    }
+    return seen;
+}
+
+Weapon* AutoplayBot::otherWeapon(PlayerManager& player, const Weapon& inHand) {
+    Weapon* other = nullptr;
+    for (const auto& slot : player.Weapons)
+        if (slot && slot.get() != &inHand.gameObject())
+            if (Weapon* o = slot->getComponent<Weapon>()) other = o;
+    return other;
+}
+
+void AutoplayBot::switchWeapon(float cooldown) {
+    release();
+    pressKey("space");
+    switchCooldown_ = cooldown;
+}
 
 void AutoplayBot::Update() {
     engine::World& w = world();
@@ -88,6 +153,8 @@ void AutoplayBot::Update() {
         for (WeaponMemory& m : memory_) m = WeaponMemory{m.shotSpeed > 0 ? m.shotSpeed : 0};
         if (novice_) novice_->reset();
         thumbDown_ = false;  // the last fight's stick is gone
+        putAway_ = nullptr;
+        reachWish_ = 0;
     }
     const float dt = w.time().deltaTime;
     switchCooldown_ -= dt;
@@ -106,7 +173,8 @@ void AutoplayBot::Update() {
     // on loading.
     if (shot) release();
 
-    engine::GameObject* target = chooseTarget(*player, weapon, gunAt);
+    const std::vector<engine::GameObject*> seen = enemiesOnScreen();
+    engine::GameObject* target = chooseTarget(*player, weapon, gunAt, seen);
     target_ = target;
 
     Aim aim;
@@ -133,7 +201,7 @@ void AutoplayBot::Update() {
             if (eta < (weapon ? weapon->reloadtime : 2) + 1.5f) somethingNear = true;
             if (eta < 1.f) underAttack = true;
         }
-    manageWeapons(*player, weapon, target == nullptr, somethingNear, underAttack);
+    manageWeapons(*player, weapon, gunAt, seen, somethingNear, underAttack);
 
     if (!target || !weapon) {
         release();
@@ -141,7 +209,7 @@ void AutoplayBot::Update() {
     }
     const auto* box = target->getComponent<engine::BoxCollider2D>();
     const float tolerance = (box ? std::min(box->size.x, box->size.y) : 0.6f) * kHitTolerance;
-    const bool lands = aim.miss < tolerance && (!weapon->flame || aim.distance < kFlameReach);
+    const bool lands = aim.miss < tolerance && aim.distance < reachOf(*weapon);
     if (lands && ready(*weapon)) {
         press(engine::Camera::main(w).worldToScreen(aim.point));
     } else {
@@ -149,17 +217,14 @@ void AutoplayBot::Update() {
     }
 }
 
-engine::GameObject* AutoplayBot::chooseTarget(PlayerManager& player, Weapon* weapon, Vec2 gunAt) {
-    engine::World& w = world();
-    const engine::CameraView view = engine::Camera::main(w);
+engine::GameObject* AutoplayBot::chooseTarget(PlayerManager& player, Weapon* weapon, Vec2 gunAt,
+                                              const std::vector<engine::GameObject*>& seen) {
     engine::GameObject* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     const float moveSpeed = std::max(player.moveSpeed, 0.1f);
-    for (engine::GameObject* e : w.findAllWithTag("zoombi")) {
+    for (engine::GameObject* e : seen) {
         const auto* z = e->getComponent<zommbi>();
-        if (!z || z->dead) continue;
-        const Vec2 screen = view.worldToScreen(centreOf(*e));
-        if (screen.x > kScreenRight || screen.x < 0) continue;
+        if (!z) continue;
         const Vec2 at = e->transform().position2();
         float score = secondsToBarricade(*z, at);
         // The hardest hitters at the barricade first.
@@ -169,6 +234,7 @@ engine::GameObject* AutoplayBot::chooseTarget(PlayerManager& player, Weapon* wea
             const Aim a = aimAt(*e, *weapon, gunAt);
             const float reach = a.distance * std::tan(kComfortableAngle * engine::kDegToRad);
             score += 1.5f * std::max(0.f, std::fabs(a.point.y - gunAt.y) - reach) / moveSpeed;
+            if (!withinReach(*weapon, gunAt, *e, 0)) score += kBeyondReach;
         }
         if (e == target_.get()) score -= kStickiness;
         if (score < bestScore) {
@@ -234,14 +300,12 @@ bool AutoplayBot::watchShots(Weapon& weapon) {
     return shot;
 }
 
-void AutoplayBot::manageWeapons(PlayerManager& player, Weapon* weapon, bool fieldEmpty, bool somethingNear,
-                                bool underAttack) {
+void AutoplayBot::manageWeapons(PlayerManager& player, Weapon* weapon, Vec2 gunAt,
+                                const std::vector<engine::GameObject*>& seen, bool somethingNear, bool underAttack) {
     if (!weapon || keyCooldown_ > 0) return;
-    // The other weapon of the loadout, when there is one.
-    Weapon* other = nullptr;
-    for (const auto& slot : player.Weapons)
-        if (slot && slot.get() != &weapon->gameObject())
-            if (Weapon* o = slot->getComponent<Weapon>()) other = o;
+    if (putAway_.get() == &weapon->gameObject()) putAway_ = nullptr;  // back in hand
+    const bool fieldEmpty = seen.empty();
+    Weapon* other = otherWeapon(player, *weapon);
     // A weapon not yet in hand has not loaded its cartridges: count on it having some.
     const bool otherLoaded = other && (!other->IsSetUp() || (other->allammo > 0 && other->Ammo() > 0));
     const bool dry =
@@ -251,11 +315,12 @@ void AutoplayBot::manageWeapons(PlayerManager& player, Weapon* weapon, bool fiel
     const bool hurry = underAttack && otherLoaded && secondsUntilReady(*weapon) > 0.6f &&
                        secondsUntilReady(*other) + 0.3f < secondsUntilReady(*weapon);
     if ((dry || hurry) && otherLoaded && switchCooldown_ <= 0) {
-        release();
-        pressKey("space");
-        switchCooldown_ = dry ? 1.f : 0.3f;
+        switchWeapon(dry ? 1.f : 0.3f);
         return;
     }
+    // Put away with an empty magazine, a weapon loads once it is in hand again.
+    const bool otherHasCartridges = other && (!other->IsSetUp() || other->allammo > 0);
+    if (switchForReach(weapon, other, otherHasCartridges, gunAt, seen)) return;
     if (holding_ || weapon->Reloading() || weapon->allammo <= weapon->Ammo()) return;
     const int ammo = weapon->Ammo();
     // Shells go in one by one between shots; a magazine is changed while nothing is close,
@@ -287,13 +352,8 @@ void AutoplayBot::playNovice(PlayerManager& player, engine::GameObject& avatar, 
     const engine::CameraView view = engine::Camera::main(w);
 
     // What the eyes have: the standing enemies whose bodies are on screen.
-    std::vector<engine::GameObject*> onScreen, noticed;
-    for (engine::GameObject* e : w.findAllWithTag("zoombi")) {
-        const auto* z = e->getComponent<zommbi>();
-        if (!z || z->dead) continue;
-        const Vec2 at = view.worldToScreen(centreOf(*e));
-        if (at.x >= 0 && at.x <= kScreenRight) onScreen.push_back(e);
-    }
+    const std::vector<engine::GameObject*> onScreen = enemiesOnScreen();
+    std::vector<engine::GameObject*> noticed;
     hand.look(onScreen, now);
     for (engine::GameObject* e : onScreen)
         if (hand.noticed(e, now)) noticed.push_back(e);
@@ -328,11 +388,11 @@ void AutoplayBot::playNovice(PlayerManager& player, engine::GameObject& avatar, 
         moveThumb(*joy, hand.thumb(wanted, dt));
     }
 
-    manageNoviceWeapons(player, weapon);
+    manageNoviceWeapons(player, weapon, gunAt, noticed, dt);
 
     // The trigger: while a seen target lies about in the barrel's arc (a flame only close).
-    const bool inArc = target && weapon && std::fabs(angle) <= Weapon::kMaxAim + 2 &&
-                       (!weapon->flame || distance < kFlameReach) && weapon->allammo > 0;
+    const bool inArc = target && weapon && std::fabs(angle) <= Weapon::kMaxAim + 2 && distance < reachOf(*weapon) &&
+                       weapon->allammo > 0;
     const bool hold = hand.trigger(inArc, shot, dt);
     if (!hold) {
         release();
@@ -372,25 +432,51 @@ engine::GameObject* AutoplayBot::chooseNoticed(const std::vector<engine::GameObj
     return best;
 }
 
-void AutoplayBot::manageNoviceWeapons(PlayerManager& player, Weapon* weapon) {
+void AutoplayBot::manageNoviceWeapons(PlayerManager& player, Weapon* weapon, Vec2 gunAt,
+                                      const std::vector<engine::GameObject*>& noticed, float dt) {
     if (!weapon || keyCooldown_ > 0) return;
-    Weapon* other = nullptr;
-    for (const auto& slot : player.Weapons)
-        if (slot && slot.get() != &weapon->gameObject())
-            if (Weapon* o = slot->getComponent<Weapon>()) other = o;
-    // The label reads 0/0: out with the other weapon, if it has cartridges (one never in
-    // hand shows none yet, and a player tries it).
+    if (putAway_.get() == &weapon->gameObject()) putAway_ = nullptr;  // back in hand
+    Weapon* other = otherWeapon(player, *weapon);
+    // One never in hand shows no cartridges yet, and a player tries it.
+    const bool otherHasCartridges = other && (!other->IsSetUp() || other->allammo > 0);
+    // The label reads 0/0: out with the other weapon, if it has cartridges.
     if (weapon->allammo <= 0) {
-        if (other && (!other->IsSetUp() || other->allammo > 0) && switchCooldown_ <= 0) {
-            release();
-            pressKey("space");
-            switchCooldown_ = 1.f;
-        }
+        if (otherHasCartridges && switchCooldown_ <= 0) switchWeapon(1.f);
+        return;
+    }
+    // The flame falls short of every enemy in sight, or comes back into play: a person sees
+    // it for a moment before the thumb goes to the switch.
+    const bool wish = wantsSwitchForReach(weapon, other, otherHasCartridges, gunAt, noticed);
+    reachWish_ = wish ? reachWish_ + dt : 0;
+    if (wish && reachWish_ >= novice_->settings().noticeSeconds + kNoviceSwitchDoubt &&
+        switchForReach(weapon, other, otherHasCartridges, gunAt, noticed)) {
+        reachWish_ = 0;
         return;
     }
     // A magazine that ran dry reloads by itself; a partly spent one only in a lull.
     const bool spent = weapon->Ammo() < weapon->magazin && weapon->allammo > weapon->Ammo();
     if (!weapon->Reloading() && spent && novice_->lull() >= novice_->settings().lullSeconds) pressKey("r");
+}
+
+bool AutoplayBot::wantsSwitchForReach(const Weapon* weapon, const Weapon* other, bool otherReady, Vec2 gunAt,
+                                      const std::vector<engine::GameObject*>& seen) const {
+    if (!weapon || !other || seen.empty() || switchCooldown_ > 0) return false;
+    // The weapon put away for its reach, now that a target has come well inside it (an empty
+    // magazine loads once it is in hand again).
+    if (putAway_.get() == &other->gameObject())
+        return other->allammo > 0 && anyWithinReach(*other, gunAt, seen, kReachMargin);
+    // Nothing in sight lies within the flame's reach, and the other weapon reaches something.
+    return otherReady && weapon->flame && !anyWithinReach(*weapon, gunAt, seen, 0) &&
+           anyWithinReach(*other, gunAt, seen, 0);
+}
+
+bool AutoplayBot::switchForReach(const Weapon* weapon, const Weapon* other, bool otherReady, Vec2 gunAt,
+                                 const std::vector<engine::GameObject*>& seen) {
+    if (!wantsSwitchForReach(weapon, other, otherReady, gunAt, seen)) return false;
+    const bool back = putAway_.get() == &other->gameObject();
+    putAway_ = back ? nullptr : &weapon->gameObject();
+    switchWeapon(kReachSwitchCooldown);
+    return true;
 }
 
 void AutoplayBot::pressAt(Vec2 screen) {

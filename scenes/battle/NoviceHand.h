@@ -9,7 +9,9 @@
 //   - thumb: on the movement stick (a real finger on it) the deflection changes at most from
 //     rest to full in `thumbSeconds`, and never beyond `thumbReach`;
 //   - reloads: only a magazine that ran empty (the weapon does it) or after `lullSeconds`
-//     without a seen enemy; the weapon switch only when the one in hand has no cartridges.
+//     without a seen enemy; the weapon switch when the one in hand has no cartridges, or
+//     (a moment after noticing) when a flamethrower in hand reaches no enemy in sight, and
+//     back to it once one comes within its reach.
 // Every setting can be changed for a run with --set (or the save folder's settings.txt);
 // the names are the kSetting... constants below, the defaults those of Settings.
 #pragma once

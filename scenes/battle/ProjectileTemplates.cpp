@@ -95,6 +95,12 @@ engine::TemplatePtr ProjectileTemplates::explosion(bool big) {
     return big ? large : small;
 }
 
+float ProjectileTemplates::reach(int weapon) {
+    if (weapon < 0 || weapon >= static_cast<int>(kShots.size())) return 0;
+    const ShotLook& look = kShots[static_cast<size_t>(weapon)];
+    return look.speed * look.range;
+}
+
 engine::TemplatePtr ProjectileTemplates::forWeapon(int weapon) {
     if (weapon < 0 || weapon >= static_cast<int>(kShots.size())) return nullptr;
     static std::array<engine::TemplatePtr, kShots.size()> made{};

@@ -21,6 +21,9 @@ public:
     static engine::TemplatePtr bloodHit();
     static engine::TemplatePtr sparkHit();
     static engine::TemplatePtr explosion(bool big);
+    // How far from the muzzle a shot of weapon w burns out, in world units (the flamethrower's
+    // puffs); 0 for a shot that flies until it leaves the field, and for the gauss gun.
+    static float reach(int weapon);
 };
 
 }  // namespace scenes::battle
