@@ -20,8 +20,8 @@ std::optional<int> toInt(std::string_view s) {
 constexpr int kBoot = 0, kLesson = 1, kFirstFight = 2, kWorldMap = 3, kTown = 4, kFight = 5;
 constexpr int kSearchHours = 12;
 // Weapons bought with tickets, in this order: each a step up from the one before. The
-// flamethrower is left out: its flame cannot reach a walker held at the far end of a lane,
-// and the fight bot does not put it away for that.
+// flamethrower is not among them: it burns only what comes near and holds a town's crowd
+// less well than the assault rifle before it.
 constexpr std::array<int, 3> kWeaponPlan = {1, 5, 10};
 // Cartridges the bot wants for the weapon it takes into a fight, bought with the money the
 // upgrades leave.
