@@ -30,7 +30,9 @@ const std::array<EnemyStats, EnemyTemplates::kKinds>& EnemyTemplates::stats() {
     // - town 0 sends walkers only against the pistol's 15 a shot: five shots each, so the
     //   first levels are won but the barricade feels them;
     // - the runner, the armoured one, the spitter and the giant of the last town are far
-    //   beyond the pistol: that town wants upgraded weapons.
+    //   beyond the pistol: that town wants upgraded weapons;
+    // - the towns' fights (not the first) harden the kinds that only later towns send
+    //   (BattleField's kTownHitPoints), so these figures are the first fight's.
     // Walking speeds keep a slow crowd on screen long enough to be shot at; walk fps keep the
     // feet on the ground at that speed. The trigger box covers the standing figure from the
     // feet to about nine tenths of its height (EnemyArt's placement), so that a shot at the
