@@ -10,18 +10,13 @@
 // "info_town", "population_town", "weaponimage2", and "panel_carride".
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include "scenes/world/TownsGas.h"
 
 namespace engine {
 class World;
 }
 
 namespace scenes::world {
-
-// Gas that must be held to travel to each town. Gas comes from first wins (5 to 16 a level,
-// rising with the town and the level group) and from house searches; see WorldMapScene.cpp.
-inline constexpr std::array<int32_t, 6> kTownsGas = {0, 250, 640, 1070, 1540, 2050};
 
 void buildWorldMapScene(engine::World& world);
 

@@ -228,13 +228,21 @@ std::string writeMarkdown(const std::vector<CampaignRun>& runs, const ReportSett
     md << "Fights are counted from the new game's first fight; the figures are the median over the runs "
           "with the smallest and largest in brackets. The win rates leave the first fight out.\n\n";
     md << "| town | runs there | fights to reach it | fights to win its 40 levels | runs that won them | win "
-          "rate | levels 1-10 | levels 31-40 |\n";
-    md << "|---|---|---|---|---|---|---|---|\n";
+          "rate | levels 1-10 | levels 31-40 |"
+       << (settings.gasNeeds.empty() ? "" : " gas to travel there |") << "\n";
+    md << "|---|---|---|---|---|---|---|---|" << (settings.gasNeeds.empty() ? "" : "---|") << "\n";
     for (int t = 0; t < kTowns; ++t) {
         const TownFigures& f = towns[static_cast<size_t>(t)];
         md << "| " << t << " | " << f.reached << " | " << spread(f.fightsToReach) << " | " << spread(f.fightsToWin)
            << " | " << f.fightsToWin.size() << " | " << percent(f.wins, f.fights) << " | "
-           << percent(f.firstWins, f.firstFights) << " | " << percent(f.lastWins, f.lastFights) << " |\n";
+           << percent(f.firstWins, f.firstFights) << " | " << percent(f.lastWins, f.lastFights) << " |";
+        if (!settings.gasNeeds.empty())
+            md << " "
+               << (static_cast<size_t>(t) < settings.gasNeeds.size()
+                       ? std::to_string(settings.gasNeeds[static_cast<size_t>(t)])
+                       : "-")
+               << " |";
+        md << "\n";
     }
     md << "\n## Per run\n\n| seed | fights | won | lost | furthest | ended |\n|---|---|---|---|---|---|\n";
     for (const CampaignRun& run : runs) {
@@ -261,7 +269,7 @@ std::string writeMarkdown(const std::vector<CampaignRun>& runs, const ReportSett
     return md.str();
 }
 
-std::string writeSvg(const std::vector<CampaignRun>& runs) {
+std::string writeSvg(const std::vector<CampaignRun>& runs, const std::vector<int>& gasNeeds) {
     constexpr int kWidth = 960, kPanel = 220, kLeft = 70, kRight = 20, kTop = 30, kGap = 46;
     constexpr int kHeight = kTop + 3 * kPanel + 2 * kGap + 70;
     static const std::array<const char*, 10> kColours = {"#d9534f", "#5b8def", "#3fa34d", "#e0a030", "#8e5bd0",
@@ -275,6 +283,7 @@ std::string writeSvg(const std::vector<CampaignRun>& runs) {
             maxGas = std::max(maxGas, f.gas);
         }
     }
+    for (int need : gasNeeds) maxGas = std::max(maxGas, need);
     const auto roundUp = [](int v) {
         int step = 1;
         while (step * 10 < v) step *= 10;
@@ -323,6 +332,13 @@ std::string writeSvg(const std::vector<CampaignRun>& runs) {
                 << "\" stroke=\"#555\" stroke-dasharray=\"4 4\"/><text x=\"" << at + 3 << "\" y=\"" << top + 14
                 << "\" fill=\"#555\">town " << t << "</text>\n";
         }
+        // On the gas panel, the need of each town's trip: where a curve crosses it, the town opens.
+        if (p == 1)
+            for (size_t t = 1; t < gasNeeds.size(); ++t)
+                svg << "<line x1=\"" << kLeft << "\" x2=\"" << kLeft + plotW << "\" y1=\"" << y(gasNeeds[t])
+                    << "\" y2=\"" << y(gasNeeds[t]) << "\" stroke=\"#b03030\" stroke-dasharray=\"2 3\"/><text x=\""
+                    << kLeft + 4 << "\" y=\"" << y(gasNeeds[t]) - 3 << "\" fill=\"#b03030\">town " << t << " needs "
+                    << gasNeeds[t] << "</text>\n";
         for (size_t r = 0; r < runs.size(); ++r) {
             if (runs[r].fights.empty()) continue;
             svg << "<polyline fill=\"none\" stroke-width=\"1.4\" stroke-opacity=\"0.8\" stroke=\""

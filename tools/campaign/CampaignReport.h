@@ -57,10 +57,11 @@ struct ReportSettings {
     std::string plotFile;       // the plot's file name, as the page links it
     int goalTown = kTowns - 1;  // the town whose last level the goal asks for
     int goalRuns = 8;           // runs of ten that must get there within the cap
+    std::vector<int> gasNeeds;  // the gas that travel to each town needs; empty: not shown
 };
 
 // The page (Markdown) and the plot (SVG).
 std::string writeMarkdown(const std::vector<CampaignRun>& runs, const ReportSettings& settings);
-std::string writeSvg(const std::vector<CampaignRun>& runs);
+std::string writeSvg(const std::vector<CampaignRun>& runs, const std::vector<int>& gasNeeds = {});
 
 }  // namespace campaign

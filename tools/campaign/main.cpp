@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "scenes/world/TownsGas.h"
 #include "tools/campaign/CampaignReport.h"
 
 int main(int argc, char** argv) {
     std::string out;
     campaign::ReportSettings settings;
     settings.plotFile = "campaign.svg";
+    settings.gasNeeds.assign(scenes::world::kTownsGas.begin(), scenes::world::kTownsGas.end());
     std::vector<campaign::CampaignRun> runs;
     const auto fail = [](const std::string& why) {
         std::cerr << "campaign_report: " << why << "\n";
@@ -45,6 +47,6 @@ int main(int argc, char** argv) {
     std::ofstream md(out + "/campaign.md"), svg(out + "/campaign.svg");
     if (!md || !svg) return fail("cannot write into " + out);
     md << campaign::writeMarkdown(runs, settings);
-    svg << campaign::writeSvg(runs);
+    svg << campaign::writeSvg(runs, settings.gasNeeds);
     return md && svg ? 0 : fail("writing into " + out + " failed");
 }

@@ -142,6 +142,24 @@ TEST(CampaignReport, ThePlotHasALinePerRunInEachPanel) {
     EXPECT_EQ(lines, 3u * 2u);  // an empty run draws nothing
     EXPECT_NE(svg.find(">town 1</text>"), std::string::npos);
     EXPECT_NE(svg.find(">seed 3</text>"), std::string::npos);
+    EXPECT_EQ(svg.find(" needs "), std::string::npos) << "no needs given, none drawn";
+}
+
+// With the trips' gas needs, the gas panel marks each (town 0 needs none) and the page's
+// town table gives them, so a reader sees where each curve opens the next town.
+TEST(CampaignReport, TheGasNeedsAreMarkedOnThePlotAndInTheTable) {
+    const std::vector<CampaignRun> runs = {madeUp("1", 6, 0, true)};
+    const std::vector<int> needs = {0, 250, 640, 1070, 1540, 2050};
+    const std::string svg = campaign::writeSvg(runs, needs);
+    EXPECT_NE(svg.find(">town 5 needs 2050</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">town 1 needs 250</text>"), std::string::npos);
+    EXPECT_EQ(svg.find("town 0 needs"), std::string::npos);
+
+    campaign::ReportSettings settings;
+    settings.gasNeeds = needs;
+    const std::string md = campaign::writeMarkdown(runs, settings);
+    EXPECT_NE(md.find("| levels 31-40 | gas to travel there |"), std::string::npos) << md;
+    EXPECT_NE(md.find("| 2050 |\n"), std::string::npos) << md;
 }
 
 }  // namespace
