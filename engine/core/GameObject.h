@@ -72,12 +72,13 @@ public:
             if (l.type == type) return static_cast<T*>(l.found);
         T* found = nullptr;
         for (const auto& c : components_) {
-            if (&typeid(*c) == type) {
+            const Component& component = *c;  // typeid of a plain reference: no call inside it
+            if (&typeid(component) == type) {
                 found = static_cast<T*>(c.get());
                 break;
             }
             if constexpr (std::is_final_v<T>) {
-                if (typeid(*c) == typeid(T)) {
+                if (typeid(component) == typeid(T)) {
                     found = static_cast<T*>(c.get());
                     break;
                 }
